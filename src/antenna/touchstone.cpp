@@ -3,14 +3,14 @@
 
 #include "antenna/touchstone.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QIODevice>
-#include <QFileInfo>
-#include <QList>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <cmath>
-#include <complex>
+#include <numbers>
 #include <optional>
 
 namespace antenna {
@@ -19,58 +19,89 @@ namespace {
 
 constexpr qint64 longestLine = 64 * 1024;
 
+using Error = TouchstoneError;
+using Kind = TouchstoneError::Kind;
+using Parameter = TouchstoneFile::Parameter;
+
 struct Options
 {
     double hertz = 1e9; // per unit of the file's frequencies
     enum class Format { MA, DB, RI } format = Format::MA;
+    Parameter parameter = Parameter::S;
     double z0 = 50;
+
+    friend bool operator==(const Options &, const Options &) = default;
 };
 
-QList<QByteArray> tokens(const QByteArray &line)
+// A line's fields, split at blanks, without a copy.
+using Fields = QVarLengthArray<QByteArrayView, 20>;
+
+void split(QByteArrayView line, Fields &fields)
 {
-    QList<QByteArray> list;
-    for (const auto &t : line.simplified().split(' '))
-        if (!t.isEmpty())
-            list << t;
-    return list;
+    fields.clear();
+    qsizetype i = 0;
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    while (i < line.size()) {
+        while (i < line.size() && blank(line[i]))
+            ++i;
+        const auto start = i;
+        while (i < line.size() && !blank(line[i]))
+            ++i;
+        if (i > start)
+            fields.append(line.sliced(start, i - start));
+    }
 }
 
-using Error = TouchstoneError;
-using Kind = TouchstoneError::Kind;
+bool is(QByteArrayView field, const char *word) { return qstrnicmp(field.data(), field.size(), word) == 0; }
 
-std::variant<Options, Error> readOptions(const QList<QByteArray> &fields, qint64 line)
+QString text(QByteArrayView field) { return QString::fromLatin1(field); }
+
+std::optional<double> finite(QByteArrayView field)
+{
+    bool ok = false;
+    const double v = field.toDouble(&ok);
+    return ok && std::isfinite(v) ? std::optional(v) : std::nullopt;
+}
+
+std::variant<Options, Error> readOptions(const Fields &fields, qint64 line)
 {
     Options o;
     bool unit = false, parameter = false, format = false, reference = false;
-    auto twice = [&](bool &seen, const QByteArray &field) -> std::optional<Error> {
+    auto twice = [&](bool &seen, QByteArrayView field) -> std::optional<Error> {
         if (seen)
-            return Error{Kind::BadOptionLine, line, QString::fromLatin1(field)};
+            return Error{Kind::BadOptionLine, line, text(field)};
         seen = true;
         return std::nullopt;
     };
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const auto f = fields[i].toUpper();
+        auto f = fields[i];
+        if (i == 0) { // "#", or "#Hz" run together
+            f = f.sliced(1);
+            if (f.isEmpty())
+                continue;
+        }
         std::optional<Error> error;
-        if (f == "HZ" || f == "KHZ" || f == "MHZ" || f == "GHZ") {
+        if (is(f, "HZ") || is(f, "KHZ") || is(f, "MHZ") || is(f, "GHZ")) {
             error = twice(unit, f);
-            o.hertz = f == "HZ" ? 1 : f == "KHZ" ? 1e3 : f == "MHZ" ? 1e6 : 1e9;
-        } else if (f == "S" || f == "Y" || f == "Z" || f == "H" || f == "G") {
+            o.hertz = is(f, "HZ") ? 1 : is(f, "KHZ") ? 1e3 : is(f, "MHZ") ? 1e6 : 1e9;
+        } else if (is(f, "S") || is(f, "Y") || is(f, "Z") || is(f, "H") || is(f, "G")) {
             error = twice(parameter, f);
-            if (f != "S")
-                return Error{Kind::NotS, line, QString::fromLatin1(fields[i])};
-        } else if (f == "MA" || f == "DB" || f == "RI") {
+            if (is(f, "H") || is(f, "G"))
+                return Error{Kind::NotS, line, text(f)};
+            o.parameter = is(f, "S") ? Parameter::S : is(f, "Y") ? Parameter::Y : Parameter::Z;
+        } else if (is(f, "MA") || is(f, "DB") || is(f, "RI")) {
             error = twice(format, f);
-            o.format = f == "MA" ? Options::Format::MA : f == "DB" ? Options::Format::DB : Options::Format::RI;
-        } else if (f == "R") {
+            o.format = is(f, "MA") ? Options::Format::MA : is(f, "DB") ? Options::Format::DB : Options::Format::RI;
+        } else if (is(f, "R")) {
             error = twice(reference, f);
-            bool ok = false;
-            o.z0 = i + 1 < fields.size() ? fields[++i].toDouble(&ok) : 0;
-            if (!ok || !std::isfinite(o.z0) || o.z0 <= 0)
+            const auto z0 = i + 1 < fields.size() ? finite(fields[++i]) : std::nullopt;
+            if (!z0 || *z0 <= 0)
                 return Error{Kind::BadOptionLine, line, QStringLiteral("R")};
-        } else if (f.endsWith("HZ")) {
-            return Error{Kind::UnknownUnit, line, QString::fromLatin1(fields[i])};
+            o.z0 = *z0;
+        } else if (f.size() > 2 && is(f.sliced(f.size() - 2), "HZ")) {
+            return Error{Kind::UnknownUnit, line, text(f)};
         } else {
-            return Error{Kind::BadOptionLine, line, QString::fromLatin1(fields[i])};
+            return Error{Kind::BadOptionLine, line, text(f)};
         }
         if (error)
             return *error;
@@ -78,17 +109,38 @@ std::variant<Options, Error> readOptions(const QList<QByteArray> &fields, qint64
     return o;
 }
 
-double reflection(const Options &o, double a, double b)
+// A pair of values as a complex number.
+std::complex<double> value(const Options &o, double a, double b)
 {
     switch (o.format) {
     case Options::Format::RI:
-        return std::abs(std::complex(a, b));
+        return {a, b};
     case Options::Format::DB:
-        return std::pow(10.0, a / 20);
+        a = std::pow(10.0, a / 20);
+        break;
     case Options::Format::MA:
         break;
     }
-    return std::abs(a);
+    const double angle = b * std::numbers::pi / 180;
+    return {a * std::cos(angle), a * std::sin(angle)};
+}
+
+// The reflection against z0 of what the file gives: version 1 writes Y and
+// Z normalised to the reference, version 2 in siemens and ohms.
+std::complex<double> reflection(Parameter parameter, bool normalised, double z0, std::complex<double> v)
+{
+    const double scale = normalised ? 1 : z0;
+    switch (parameter) {
+    case Parameter::S:
+        return v;
+    case Parameter::Z:
+        v /= scale;
+        return (v - 1.0) / (v + 1.0);
+    case Parameter::Y:
+        v *= scale;
+        return (1.0 - v) / (1.0 + v);
+    }
+    return v;
 }
 
 int portsFromName(const QString &fileName)
@@ -98,9 +150,214 @@ int portsFromName(const QString &fileName)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+bool isText(QByteArrayView line)
+{
+    for (const char c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+// Reads the lines of a file, one state for version 1 and 2.0 alike.
+class Reader
+{
+public:
+    explicit Reader(int portsByName) : ports(portsByName) {}
+
+    std::optional<Error> line(QByteArrayView whole, qint64 number);
+    std::variant<TouchstoneFile, TouchstoneError> finish();
+
+private:
+    std::optional<Error> keyword(QByteArrayView name, const Fields &arguments, qint64 number);
+    std::optional<Error> data(const Fields &fields, qint64 number);
+
+    TouchstoneFile file;
+    std::optional<Options> options;
+    Fields fields;
+    int ports = 0;
+    int pairsPerLine = 0; // for two ports: 4, or 3 in a lower or upper matrix
+    bool version2 = false, portsGiven = false, inData = false, inNoise = false, inInformation = false, ended = false;
+    int referencesLeft = 0;
+    std::optional<double> reference;
+    std::optional<qint64> frequencies;
+};
+
+std::optional<Error> Reader::line(QByteArrayView whole, qint64 number)
+{
+    if (whole.size() >= longestLine)
+        return Error{Kind::LineTooLong, number, {}};
+    if (!isText(whole))
+        return Error{Kind::NotText, number, {}};
+    if (ended)
+        return std::nullopt;
+    const auto bang = whole.indexOf('!');
+    split(bang >= 0 ? whole.first(bang) : whole, fields);
+    if (fields.isEmpty())
+        return std::nullopt;
+    const auto first = fields.front();
+    if (first.startsWith('[')) {
+        // The keyword runs to its bracket, blanks and all.
+        const auto line = bang >= 0 ? whole.first(bang) : whole;
+        const auto open = line.indexOf('[');
+        const auto close = line.indexOf(']', open);
+        if (close < 0)
+            return Error{Kind::BadKeyword, number, text(line.trimmed())};
+        Fields arguments;
+        split(line.sliced(close + 1), arguments);
+        return keyword(line.sliced(open + 1, close - open - 1).trimmed(), arguments, number);
+    }
+    if (inInformation)
+        return std::nullopt;
+    if (referencesLeft > 0) { // [Reference] may go on over lines
+        if (!reference) {
+            reference = finite(first);
+            if (!reference || *reference <= 0)
+                return Error{Kind::BadKeyword, number, QStringLiteral("[Reference]")};
+        }
+        referencesLeft -= int(fields.size());
+        return std::nullopt;
+    }
+    if (first.startsWith('#')) {
+        auto read = readOptions(fields, number);
+        if (const auto *error = std::get_if<Error>(&read))
+            return *error;
+        // Only the first option line counts; another that says otherwise contradicts it.
+        if (options && std::get<Options>(read) != *options)
+            return Error{Kind::BadOptionLine, number, text(whole.trimmed())};
+        options = std::get<Options>(read);
+        return std::nullopt;
+    }
+    return data(fields, number);
+}
+
+std::optional<Error> Reader::keyword(QByteArrayView name, const Fields &arguments, qint64 number)
+{
+    const auto bad = Error{Kind::BadKeyword, number, QStringLiteral("[%1]").arg(text(name))};
+    if (is(name, "Version")) {
+        // Before anything else: a file of version 1 has no keywords.
+        if (version2 || options || !file.reflection.points.empty())
+            return bad;
+        if (arguments.size() != 1 || !(is(arguments[0], "2.0") || is(arguments[0], "2")))
+            return Error{Kind::BadVersion, number, arguments.isEmpty() ? QString() : text(arguments[0])};
+        version2 = true;
+        return std::nullopt;
+    }
+    if (!version2)
+        return bad;
+    if (is(name, "End Information")) {
+        inInformation = false;
+        return std::nullopt;
+    }
+    if (inInformation)
+        return std::nullopt;
+    if (is(name, "Begin Information")) {
+        inInformation = true;
+    } else if (is(name, "Number of Ports")) {
+        bool ok = false;
+        const int n = arguments.size() == 1 ? arguments[0].toInt(&ok) : 0;
+        if (!ok || n < 1)
+            return bad;
+        if (n > 2)
+            return Error{Kind::TooManyPorts, number, QString::number(n)};
+        ports = n;
+        portsGiven = true;
+    } else if (is(name, "Two-Port Data Order")) {
+        // S11 comes first either way.
+        if (ports != 2 || arguments.size() != 1 || !(is(arguments[0], "12_21") || is(arguments[0], "21_12")))
+            return bad;
+    } else if (is(name, "Number of Frequencies")) {
+        bool ok = false;
+        const qint64 n = arguments.size() == 1 ? arguments[0].toLongLong(&ok) : 0;
+        if (!ok || n < 1)
+            return bad;
+        frequencies = n;
+    } else if (is(name, "Number of Noise Frequencies")) {
+    } else if (is(name, "Reference")) {
+        const auto z0 = arguments.isEmpty() ? std::nullopt : finite(arguments[0]);
+        if (!portsGiven || (!arguments.isEmpty() && (!z0 || *z0 <= 0)))
+            return bad;
+        reference = z0;
+        referencesLeft = ports - int(arguments.size());
+        if (!z0) // on the next line
+            referencesLeft = ports;
+    } else if (is(name, "Matrix Format")) {
+        if (arguments.size() != 1)
+            return bad;
+        if (is(arguments[0], "Lower") || is(arguments[0], "Upper"))
+            pairsPerLine = ports == 2 ? 3 : 1;
+        else if (!is(arguments[0], "Full"))
+            return bad;
+    } else if (is(name, "Network Data")) {
+        if (!portsGiven || !options)
+            return Error{portsGiven ? Kind::NoOptionLine : Kind::BadKeyword, number,
+                         portsGiven ? QString() : QStringLiteral("[Number of Ports]")};
+        inData = true;
+    } else if (is(name, "Noise Data")) {
+        inData = false;
+        inNoise = true;
+    } else if (is(name, "End")) {
+        ended = true;
+    } else {
+        return bad; // [Mixed-Mode Order] too: no analyser of one port writes it
+    }
+    return std::nullopt;
+}
+
+std::optional<Error> Reader::data(const Fields &fields, qint64 number)
+{
+    if (!options)
+        return Error{Kind::NoOptionLine, number, {}};
+    if (version2 && !inData) { // noise data, which is not ours, or data before its keyword
+        if (inNoise)
+            return std::nullopt;
+        return Error{Kind::BadKeyword, number, QStringLiteral("[Network Data]")};
+    }
+    if (ports == 0) // a file without an .sNp name: 3 values a line is one port, 9 two
+        ports = fields.size() == 9 ? 2 : 1;
+    if (pairsPerLine == 0)
+        pairsPerLine = ports * ports;
+    const qsizetype expected = 1 + 2 * pairsPerLine;
+    double values[3] = {};
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const auto v = finite(fields[i]);
+        if (!v)
+            return Error{Kind::NotANumber, number, text(fields[i])};
+        if (i < 3)
+            values[i] = *v;
+    }
+    if (fields.size() != expected)
+        return Error{Kind::WrongCount, number, QString::number(fields.size())};
+    const double mhz = values[0] * options->hertz / 1e6;
+    auto &points = file.reflection.points;
+    if (!points.empty() && !(mhz > points.back().mhz))
+        return Error{Kind::NotRising, number, text(fields[0])};
+    const double z0 = reference.value_or(options->z0);
+    points.push_back({mhz, reflection(options->parameter, !version2, z0, value(*options, values[1], values[2]))});
+    return std::nullopt;
+}
+
+std::variant<TouchstoneFile, TouchstoneError> Reader::finish()
+{
+    if (!options && file.reflection.points.empty())
+        return Error{Kind::NoOptionLine, 0, {}};
+    if (version2 && !portsGiven)
+        return Error{Kind::BadKeyword, 0, QStringLiteral("[Number of Ports]")};
+    if (file.reflection.points.empty())
+        return Error{Kind::NoData, 0, {}};
+    if (frequencies && *frequencies != qint64(file.reflection.points.size()))
+        return Error{Kind::WrongFrequencyCount, 0, QString::number(file.reflection.points.size())};
+    file.reflection.z0 = reference.value_or(options->z0);
+    file.ports = ports;
+    file.version = version2 ? 2 : 1;
+    file.parameter = options->parameter;
+    return file;
+}
+
 } // namespace
 
-std::variant<Sweep1Port, TouchstoneError> readTouchstone(const QString &fileName)
+std::variant<TouchstoneFile, TouchstoneError> readTouchstone(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -108,136 +365,30 @@ std::variant<Sweep1Port, TouchstoneError> readTouchstone(const QString &fileName
     return readTouchstone(file, fileName);
 }
 
-std::variant<Sweep1Port, TouchstoneError> readTouchstone(QIODevice &file, const QString &fileName)
+std::variant<TouchstoneFile, TouchstoneError> readTouchstone(QIODevice &file, const QString &fileName)
 {
-    // Refused by its size before a byte is read.
+    // Refused by its size before a byte is read; then read at once, and
+    // its lines taken where they lie.
     if (file.size() > largestTouchstone)
         return Error{Kind::TooLarge, 0, QString::number(file.size() / (1024 * 1024))};
-
-    int ports = portsFromName(fileName);
-    if (ports > 2)
+    const int named = portsFromName(fileName);
+    if (named > 2)
         return Error{Kind::TooManyPorts, 0, {}};
-    std::optional<Options> options;
-    QList<QByteArray> optionFields;
-    Sweep1Port sweep;
-    qint64 number = 0;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine(longestLine + 1);
-        ++number;
-        if (line.size() >= longestLine && !line.endsWith('\n'))
-            return Error{Kind::LineTooLong, number, {}};
-        for (char c : line) {
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') || static_cast<unsigned char>(c) > 0x7e)
-                return Error{Kind::NotText, number, {}};
-        }
-        if (const auto bang = line.indexOf('!'); bang >= 0)
-            line.truncate(bang);
-        const auto fields = tokens(line);
-        if (fields.isEmpty())
-            continue;
-        if (fields.front().startsWith('#')) {
-            auto rest = fields;
-            rest.front().remove(0, 1);
-            if (rest.front().isEmpty())
-                rest.removeFirst();
-            // Only the first option line counts; another that says otherwise contradicts it.
-            if (options) {
-                const auto again = readOptions(rest, number);
-                const auto *o = std::get_if<Options>(&again);
-                if (!o || o->hertz != options->hertz || o->format != options->format || o->z0 != options->z0)
-                    return Error{Kind::BadOptionLine, number, QString::fromLatin1(line.trimmed())};
-                continue;
-            }
-            auto read = readOptions(rest, number);
-            if (const auto *error = std::get_if<Error>(&read))
-                return *error;
-            options = std::get<Options>(read);
-            continue;
-        }
-        if (!options)
-            return Error{Kind::NoOptionLine, number, {}};
-        if (ports == 0) // a file without an .sNp name: 3 values a line is one port, 9 two
-            ports = fields.size() == 9 ? 2 : 1;
-        const qsizetype expected = 1 + 2 * ports * ports;
-        std::vector<double> values;
-        for (const auto &f : fields) {
-            bool ok = false;
-            const double v = f.toDouble(&ok);
-            if (!ok || !std::isfinite(v))
-                return Error{Kind::NotANumber, number, QString::fromLatin1(f)};
-            values.push_back(v);
-        }
-        if (qsizetype(values.size()) != expected)
-            return Error{Kind::WrongCount, number, QString::number(values.size())};
-        const double mhz = values[0] * options->hertz / 1e6;
-        if (!sweep.swr.empty() && !(mhz > sweep.swr.back().mhz))
-            return Error{Kind::NotRising, number, QString::fromLatin1(fields[0])};
-        sweep.swr.push_back({mhz, swrOfReflection(reflection(*options, values[1], values[2]))});
-    }
-    if (!options && sweep.swr.empty())
-        return Error{Kind::NoOptionLine, 0, {}};
-    if (sweep.swr.empty())
-        return Error{Kind::NoData, 0, {}};
-    sweep.z0 = options->z0;
-    sweep.ports = ports;
-    return sweep;
-}
+    const QByteArray bytes = file.read(largestTouchstone + 1);
+    if (bytes.size() > largestTouchstone)
+        return Error{Kind::TooLarge, 0, QString::number(bytes.size() / (1024 * 1024))};
 
-QString TouchstoneError::text(const QString &file, bool chinese) const
-{
-    const QString name = QFileInfo(file).fileName();
-    const QString where = line > 0 ? (chinese ? QStringLiteral("%1 第 %2 行：").arg(name).arg(line)
-                                              : QStringLiteral("%1, line %2: ").arg(name).arg(line))
-                                   : (chinese ? QStringLiteral("%1：").arg(name) : QStringLiteral("%1: ").arg(name));
-    QString what;
-    switch (kind) {
-    case Kind::Unreadable:
-        what = chinese ? QStringLiteral("无法打开（%1）").arg(detail) : QStringLiteral("cannot be opened (%1)").arg(detail);
-        break;
-    case Kind::TooLarge:
-        what = chinese ? QStringLiteral("文件太大（%1 MB），不像是分析仪的扫频文件").arg(detail)
-                       : QStringLiteral("too large (%1 MB) for an analyser's sweep").arg(detail);
-        break;
-    case Kind::NotText:
-        what = chinese ? QStringLiteral("不是文本文件") : QStringLiteral("not a text file");
-        break;
-    case Kind::LineTooLong:
-        what = chinese ? QStringLiteral("这一行太长") : QStringLiteral("the line is too long");
-        break;
-    case Kind::NoOptionLine:
-        what = chinese ? QStringLiteral("缺少选项行（# MHz S RI R 50 之类）")
-                       : QStringLiteral("no option line (such as # MHz S RI R 50)");
-        break;
-    case Kind::BadOptionLine:
-        what = chinese ? QStringLiteral("选项行有误：%1").arg(detail) : QStringLiteral("the option line is wrong: %1").arg(detail);
-        break;
-    case Kind::UnknownUnit:
-        what = chinese ? QStringLiteral("Touchstone 没有频率单位 %1").arg(detail)
-                       : QStringLiteral("Touchstone has no frequency unit %1").arg(detail);
-        break;
-    case Kind::NotS:
-        what = chinese ? QStringLiteral("只能读取 S 参数，这里是 %1 参数").arg(detail)
-                       : QStringLiteral("only S parameters are read, not %1").arg(detail);
-        break;
-    case Kind::NotANumber:
-        what = chinese ? QStringLiteral("“%1”不是有效的数").arg(detail) : QStringLiteral("\"%1\" is not a number").arg(detail);
-        break;
-    case Kind::WrongCount:
-        what = chinese ? QStringLiteral("有 %1 个数，应为频率加成对的数值").arg(detail)
-                       : QStringLiteral("%1 values, not a frequency and whole pairs").arg(detail);
-        break;
-    case Kind::NotRising:
-        what = chinese ? QStringLiteral("频率 %1 没有递增（重复或倒退）").arg(detail)
-                       : QStringLiteral("frequency %1 does not rise (it repeats or goes back)").arg(detail);
-        break;
-    case Kind::NoData:
-        what = chinese ? QStringLiteral("没有数据") : QStringLiteral("no data");
-        break;
-    case Kind::TooManyPorts:
-        what = chinese ? QStringLiteral("只能读取 .s1p 和 .s2p 文件") : QStringLiteral("only .s1p and .s2p files are read");
-        break;
+    Reader reader(named);
+    qint64 number = 0;
+    for (qsizetype start = 0; start < bytes.size();) {
+        auto end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        if (auto error = reader.line(QByteArrayView(bytes).sliced(start, end - start), ++number))
+            return *error;
+        start = end + 1;
     }
-    return where + what;
+    return reader.finish();
 }
 
 } // namespace antenna
