@@ -14,7 +14,7 @@
 #include "antenna/jpole.h"
 #include "antenna/nec2c.h"
 #include "antenna/prediction.h"
-#include "antenna/touchstone.h"
+#include "rf/touchstone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,11 +60,11 @@ int main(int argc, char *argv[])
                 std::exit(1);
         }));
         predictions.push_back(milliseconds([&] {
-            if (!std::holds_alternative<antenna::Prediction>(antenna::predict(j, 145, nec2c)))
+            if (!std::holds_alternative<antenna::Prediction>(antenna::predict(j.antenna(), 145, nec2c)))
                 std::exit(1);
         }));
         installed.push_back(milliseconds([&] {
-            if (!std::holds_alternative<antenna::Prediction>(antenna::predict(j, 145, nec2c, {}, standing)))
+            if (!std::holds_alternative<antenna::Prediction>(antenna::predict(j.antenna(), 145, nec2c, {}, standing)))
                 std::exit(1);
         }));
     }
@@ -74,7 +74,8 @@ int main(int argc, char *argv[])
     std::printf("whole prediction                          %7.1f ms\n", prediction);
     std::printf("prediction / plain sweep                  %7.2fx\n", prediction / sweep);
     std::printf("where it stands: coax 5 mm, mast 40 mm, 10 m over average ground (%d segments)\n",
-                antenna::installedStructure(j, antenna::segmentation(j, 145), standing, 145).structure.segments());
+                antenna::installedStructure(j.antenna(), antenna::jType().segmentation(j.antenna(), 145), standing, 145)
+                    .structure.segments());
     std::printf("whole prediction                          %7.1f ms\n", where);
     std::printf("where it stands / in free space           %7.2fx\n", where / prediction);
 
@@ -92,7 +93,7 @@ int main(int argc, char *argv[])
     std::vector<double> reads;
     for (int i = 0; i < std::max(runs, 20); ++i) {
         reads.push_back(milliseconds([&] {
-            if (!std::holds_alternative<antenna::TouchstoneFile>(antenna::readTouchstone(big)))
+            if (!std::holds_alternative<rf::TouchstoneFile>(rf::readTouchstone(big)))
                 std::exit(1);
         }));
     }
@@ -104,7 +105,7 @@ int main(int argc, char *argv[])
         file.write("# Hz S RI R 50\n");
         file.resize(100 * 1024 * 1024); // sparse
     }
-    const double refusal = milliseconds([&] { antenna::readTouchstone(huge); });
+    const double refusal = milliseconds([&] { rf::readTouchstone(huge); });
     std::printf("reading a Touchstone file of 10,001 points %7.2f ms\n", median(reads));
     std::printf("refusing a file of 100 MB                 %7.3f ms\n", refusal);
     return 0;

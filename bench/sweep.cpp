@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
             auto &device = *std::get<std::unique_ptr<analyser::Analyser>>(connected);
             QElapsedTimer timer;
             timer.start();
-            if (!std::holds_alternative<antenna::OnePort>(device.sweep(137.75, 152.25, 101)))
+            if (!std::holds_alternative<rf::OnePort>(device.sweep(137.75, 152.25, 101)))
                 return 1;
             client.push_back(timer.nsecsElapsed() / 1e6);
         }

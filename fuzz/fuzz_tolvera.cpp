@@ -10,7 +10,8 @@
 #include "antenna/deck.h"
 #include "antenna/jpole.h"
 #include "antenna/necoutput.h"
-#include "antenna/touchstone.h"
+#include "antenna/types.h"
+#include "rf/touchstone.h"
 #include "calc/calculation.h"
 #include "calc/fieldchecks.h"
 #include "calc/messages.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -95,40 +97,50 @@ void checkTouchstone(const std::uint8_t *data, std::size_t size)
     QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const auto read = antenna::readTouchstone(buffer, size % 2 ? QStringLiteral("f.s1p") : QStringLiteral("f.s2p"));
-    if (const auto *file = std::get_if<antenna::TouchstoneFile>(&read)) {
+    const auto read = rf::readTouchstone(buffer, size % 2 ? QStringLiteral("f.s1p") : QStringLiteral("f.s2p"));
+    if (const auto *file = std::get_if<rf::TouchstoneFile>(&read)) {
         const auto &port = file->reflection;
         require(!port.points.empty() && port.z0 > 0, "a sweep has points and a reference");
         for (std::size_t i = 0; i < port.points.size(); ++i) {
             require(port.swr(i) >= 1, "SWR at least 1, never NaN");
             require(i == 0 || port.points[i].mhz > port.points[i - 1].mhz, "frequencies rise");
         }
-        antenna::measuredFile(QStringLiteral("f.s1p"), port);
+        rf::measuredFile(QStringLiteral("f.s1p"), port);
     } else {
-        const auto &error = std::get<antenna::TouchstoneError>(read);
+        const auto &error = std::get<rf::TouchstoneError>(read);
         require(error.line >= 0 && error.line <= qint64(bytes.count('\n')) + 1, "the line is in the file");
         require(!words::touchstoneError(error, QStringLiteral("f.s1p")).isEmpty(), "an error says something");
     }
 }
 
-// Lengths the model accepts make a deck of seven wires with the source in
-// the feed wire's middle, every number finite, and not too many segments.
+// Lengths the model of a type accepts make a deck its wires' cards in,
+// every number finite, and not too many segments; a J's of seven wires
+// with the source in the feed wire's middle.
 void checkModel(const std::uint8_t *data, std::size_t size)
 {
-    double v[6];
-    if (size < sizeof v)
+    const auto types = antenna::antennaTypes();
+    if (size < 1)
         return;
-    std::memcpy(v, data, sizeof v);
-    const antenna::JPole j{v[0], v[1], v[2], v[3], v[4]};
-    if (antenna::refusal(j, v[5]))
+    const auto &type = *types[data[0] % types.size()];
+    const auto dimensions = std::size_t(type.letters().size());
+    std::vector<double> v(dimensions + 2);
+    if (size < 1 + v.size() * sizeof(double))
         return;
-    const auto m = antenna::jStructure(j, antenna::segmentation(j, v[5]));
-    require(m.wires().size() == 7 && m.wire(m.feed().tag).segments % 2 == 1, "seven wires, an odd feed wire");
+    std::memcpy(v.data(), data + 1, v.size() * sizeof(double));
+    const double mhz = v.back();
+    const antenna::Antenna a{&type, {v.begin(), v.begin() + std::ptrdiff_t(dimensions)},
+                             antenna::Conductor::tube(v[dimensions])};
+    if (type.refusal(a, mhz))
+        return;
+    require(type.shapely(a.mm), "what the model takes has the type's shape");
+    const auto m = antenna::antennaStructure(a, type.segmentation(a, mhz));
+    if (&type == &antenna::jType())
+        require(m.wires().size() == 7 && m.wire(m.feed().tag).segments % 2 == 1, "seven wires, an odd feed wire");
     require(m.isValid(), "a structure nec2c can take");
     require(m.segments() > 0 && m.segments() < 5000, "a number of segments nec2c can take");
-    const auto deck = QString::fromLatin1(antenna::deck(m, {{v[5], v[5] / 1000, 3}, false, std::nullopt}));
+    const auto deck = QString::fromLatin1(antenna::deck(m, {{mhz, mhz / 1000, 3}, false, std::nullopt}));
     require(!deck.contains(QStringLiteral("nan")) && !deck.contains(QStringLiteral("inf")), "finite numbers in the deck");
-    require(deck.count(QStringLiteral("\nGW ")) == 7, "a card a wire");
+    require(deck.count(QStringLiteral("\nGW ")) == qsizetype(m.wires().size()), "a card a wire");
 }
 
 // Whatever an analyser sends, its replies give the points asked for, each

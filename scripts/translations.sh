@@ -9,5 +9,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh build
 bin=/usr/lib/qt6/bin
-"$bin/lupdate" -silent -no-obsolete -locations none src/words src/app src/ui -ts src/words/tolvera_zh_CN.ts
+"$bin/lupdate" -silent -no-obsolete -locations none src/words src/app src/ui src/calc src/runtime -ts src/words/tolvera_zh_CN.ts
 "$bin/lrelease" src/words/tolvera_zh_CN.ts -qm /dev/null

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "analyser/analyser.h"
-#include "antenna/touchstone.h"
+#include "rf/touchstone.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -79,7 +79,7 @@ private:
 };
 
 // The fault of a sweep that should have given points, for the failure message.
-QByteArray why(const std::variant<antenna::OnePort, Fault> &swept)
+QByteArray why(const std::variant<rf::OnePort, Fault> &swept)
 {
     const auto *fault = std::get_if<Fault>(&swept);
     return fault ? "fault " + QByteArray::number(int(fault->kind)) + ": " + fault->detail.toUtf8() : QByteArray();
@@ -114,12 +114,12 @@ private slots:
 private:
     // Every point at the frequency asked and with the load's S11 there, to
     // the shell's 9 decimals and the V2's int32 waves.
-    void expectLoad(const antenna::OnePort &swept, int points);
+    void expectLoad(const rf::OnePort &swept, int points);
     std::unique_ptr<Analyser> connected(const Simulator &sim);
 
     QTemporaryDir dir_;
     QString load_;
-    antenna::OnePort expected_;
+    rf::OnePort expected_;
 };
 
 void TestAnalyser::initTestCase()
@@ -130,9 +130,9 @@ void TestAnalyser::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(rlcLoad());
     file.close();
-    const auto read = antenna::readTouchstone(load_);
-    QVERIFY(std::holds_alternative<antenna::TouchstoneFile>(read));
-    expected_ = std::get<antenna::TouchstoneFile>(read).reflection;
+    const auto read = rf::readTouchstone(load_);
+    QVERIFY(std::holds_alternative<rf::TouchstoneFile>(read));
+    expected_ = std::get<rf::TouchstoneFile>(read).reflection;
 }
 
 #ifdef Q_OS_WIN
@@ -143,7 +143,7 @@ void TestAnalyser::initTestCase()
     QSKIP("the simulated analyser needs python3 and TOLVERA_SIMULATOR")
 #endif
 
-void TestAnalyser::expectLoad(const antenna::OnePort &swept, int points)
+void TestAnalyser::expectLoad(const rf::OnePort &swept, int points)
 {
     QCOMPARE(int(swept.points.size()), points);
     QCOMPARE(swept.z0, 50.0);
@@ -152,7 +152,7 @@ void TestAnalyser::expectLoad(const antenna::OnePort &swept, int points)
     for (int i = 0; i < points; ++i) {
         const auto &p = swept.points[std::size_t(i)];
         QCOMPARE(p.mhz, double(start + step * i) / 1e6);
-        const auto off = std::abs(p.gamma - expected_.gammaAt(p.mhz));
+        const auto off = std::abs(swept.gamma(std::size_t(i)) - expected_.gammaAt(p.mhz));
         QVERIFY2(off < 2e-6, qPrintable(QStringLiteral("point %1 at %2 MHz off by %3").arg(i).arg(p.mhz).arg(off)));
     }
 }
@@ -206,8 +206,8 @@ void TestAnalyser::sweepMatchesFile()
     QTEST(vna->device().calibrated, "calibrated");
     QCOMPARE(vna->device().port, sim.port);
     const auto swept = vna->sweep(fromMhz, toMhz, points);
-    QVERIFY2(std::holds_alternative<antenna::OnePort>(swept), why(swept).constData());
-    expectLoad(std::get<antenna::OnePort>(swept), points);
+    QVERIFY2(std::holds_alternative<rf::OnePort>(swept), why(swept).constData());
+    expectLoad(std::get<rf::OnePort>(swept), points);
     vna.reset();
     QTEST(sim.stop(), "scans");
 }
@@ -261,7 +261,7 @@ void TestAnalyser::faults()
     QVERIFY(!sim.port.isEmpty());
     QElapsedTimer clock;
     clock.start();
-    std::variant<antenna::OnePort, Fault> swept = Fault{Kind::NoAnswer, {}, {}};
+    std::variant<rf::OnePort, Fault> swept = Fault{Kind::NoAnswer, {}, {}};
     auto made = Analyser::connect(sim.port);
     if (auto *vna = std::get_if<std::unique_ptr<Analyser>>(&made))
         swept = (*vna)->sweep(fromMhz, toMhz, points);
@@ -269,8 +269,8 @@ void TestAnalyser::faults()
         swept = std::get<Fault>(made);
     const auto took = clock.elapsed();
     if (survives) {
-        QVERIFY2(std::holds_alternative<antenna::OnePort>(swept), why(swept).constData());
-        expectLoad(std::get<antenna::OnePort>(swept), points);
+        QVERIFY2(std::holds_alternative<rf::OnePort>(swept), why(swept).constData());
+        expectLoad(std::get<rf::OnePort>(swept), points);
     } else {
         QVERIFY(std::holds_alternative<Fault>(swept));
         const auto &fault = std::get<Fault>(swept);
@@ -347,8 +347,8 @@ void TestAnalyser::busy()
     QCOMPARE(std::get<Fault>(second).kind, Kind::Busy);
     // Refused without a byte sent or taken: the first sweeps as before.
     const auto swept = first->sweep(fromMhz, toMhz, 101);
-    QVERIFY(std::holds_alternative<antenna::OnePort>(swept));
-    expectLoad(std::get<antenna::OnePort>(swept), 101);
+    QVERIFY(std::holds_alternative<rf::OnePort>(swept));
+    expectLoad(std::get<rf::OnePort>(swept), 101);
 }
 
 void TestAnalyser::cancel_data()
@@ -378,7 +378,7 @@ void TestAnalyser::cancel()
         vna ? vna->cancel() : void(stop = true);
     });
     // 3 s at 20 ms a point: what is left of it outlasts the wait for an echo
-    std::variant<antenna::OnePort, Fault> swept = Fault{Kind::NoAnswer, {}, {}};
+    std::variant<rf::OnePort, Fault> swept = Fault{Kind::NoAnswer, {}, {}};
     if (connecting) {
         if (auto made = Analyser::connect(sim.port, &stop); std::holds_alternative<Fault>(made))
             swept = std::get<Fault>(made);
@@ -392,8 +392,8 @@ void TestAnalyser::cancel()
     QVERIFY2(returnedAt - cancelledAt < 200, qPrintable(QStringLiteral("%1 ms").arg(returnedAt - cancelledAt)));
     if (vna) { // the rest of the cancelled scan must not end up in the next
         const auto again = vna->sweep(fromMhz, toMhz, 11);
-        QVERIFY2(std::holds_alternative<antenna::OnePort>(again), why(again).constData());
-        expectLoad(std::get<antenna::OnePort>(again), 11);
+        QVERIFY2(std::holds_alternative<rf::OnePort>(again), why(again).constData());
+        expectLoad(std::get<rf::OnePort>(again), 11);
     }
 }
 

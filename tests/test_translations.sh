@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$src/src/words/tolvera_zh_CN.ts" "$work/committed.ts"
 cp "$work/committed.ts" "$work/fresh.ts"
-(cd "$src" && "$bin/lupdate" -silent -no-obsolete -locations none src/words src/app src/ui -ts "$work/fresh.ts")
+(cd "$src" && "$bin/lupdate" -silent -no-obsolete -locations none src/words src/app src/ui src/calc src/runtime -ts "$work/fresh.ts")
 cmp -s "$work/committed.ts" "$work/fresh.ts" ||
     { echo "FAIL: the sentences changed: run scripts/translations.sh and translate them"; diff "$work/committed.ts" "$work/fresh.ts" | head -20; exit 1; }
 said=$("$bin/lrelease" "$work/fresh.ts" -qm "$work/zh.qm")

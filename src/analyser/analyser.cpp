@@ -14,7 +14,6 @@ namespace {
 using Kind = Fault::Kind;
 
 constexpr int probeMs = 2000; // a late prompt comes after 1.5 s
-constexpr int mostPoints = 10'001;
 
 // A line that says the other end is no NanoVNA shell: not its banner, nor
 // the answers to a modem's probes.
@@ -150,16 +149,16 @@ const Device &Analyser::device() const { return session_->device; }
 
 void Analyser::cancel() { session_->link->cancel(); }
 
-std::variant<antenna::OnePort, Fault> Analyser::sweep(double fromMhz, double toMhz, int points)
+std::variant<rf::OnePort, Fault> Analyser::sweep(double fromMhz, double toMhz, int points)
 {
     auto &link = *session_->link;
-    const auto done = [&](std::variant<antenna::OnePort, Fault> result) {
+    const auto done = [&](std::variant<rf::OnePort, Fault> result) {
         link.cancelSeen(); // a cancel during this call ends with it
         return result;
     };
     if (link.cancelled())
         return done(session_->fault(Kind::Cancelled));
-    if (!std::isfinite(fromMhz) || !std::isfinite(toMhz) || !(0 < fromMhz && fromMhz < toMhz) || points < 2 || points > mostPoints
+    if (!std::isfinite(fromMhz) || !std::isfinite(toMhz) || !(0 < fromMhz && fromMhz < toMhz) || !pointsInRange(points)
         || toMhz > 1e5)
         return done(session_->fault(Kind::BadRequest));
     const qint64 start = std::llround(fromMhz * 1e6);
@@ -169,8 +168,8 @@ std::variant<antenna::OnePort, Fault> Analyser::sweep(double fromMhz, double toM
         return done(session_->fault(Kind::BadRequest));
     const qint64 step = (span + (points - 1) / 2) / (points - 1);
     const detail::Grid grid{start, step, points};
-    const auto [lowest, highest] = session_->rangeHz();
-    if (grid.hz(0) < lowest || grid.hz(points - 1) > highest)
+    const auto &kind = *session_->device.kind;
+    if (grid.hz(0) < kind.lowestHz || grid.hz(points - 1) > kind.highestHz)
         return done(session_->fault(Kind::BadRequest));
     return done(session_->sweep(grid));
 }

@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "antenna/oneport.h"
+#include "analyser/models.h"
+#include "rf/oneport.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -20,16 +21,15 @@
 // the front ends word them.
 namespace analyser {
 
-enum class Family { TextShell, Binary }; // NanoVNA/-H/-H4 ; NanoVNA-V2/LiteVNA
-
 struct Device
 {
     QString port;      // as given: "/dev/ttyACM0", "COM3"
     Family family;
-    QString model;     // "NanoVNA-H 4", "NanoVNA-H", "NanoVNA", "NanoVNA-V2", "LiteVNA"
+    QString model;     // as it names itself: "NanoVNA-H 4", "NanoVNA-H", "NanoVNA", "NanoVNA-V2", "LiteVNA"
     QString version;   // its firmware: "1.2.52"; for the V2 family "1.5", from its registers
     int pointsPerScan; // what it measures in one scan (the V2: one FIFO read, 255); longer sweeps are joined
     bool calibrated;   // false for the V2 family's raw ratios
+    const Model *kind = nullptr; // what the program knows of its model
 };
 
 struct Fault
@@ -85,7 +85,7 @@ public:
     // fewer at a time. The devices count in whole hertz: the step is
     // rounded to one, so where the span is no whole number of hertz a step,
     // the last point lies within points / 2 Hz of toMhz.
-    std::variant<antenna::OnePort, Fault> sweep(double fromMhz, double toMhz, int points);
+    std::variant<rf::OnePort, Fault> sweep(double fromMhz, double toMhz, int points);
 
     void cancel(); // thread-safe
 

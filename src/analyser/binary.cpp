@@ -86,12 +86,9 @@ private:
 class BinarySession final : public Analyser::Session
 {
 public:
-    BinarySession(std::unique_ptr<detail::Link> link, Device device, qint64 highestHz)
-        : Session(std::move(link), std::move(device)), highestHz_(highestHz)
-    {
-    }
+    using Session::Session;
 
-    std::variant<antenna::OnePort, Fault> sweep(const detail::Grid &grid) override
+    std::variant<rf::OnePort, Fault> sweep(const detail::Grid &grid) override
     {
         if (unsettled) {
             // A FIFO read cut short goes on until its count is out.
@@ -100,7 +97,7 @@ public:
             unsettled = false;
         }
         swept_ = true;
-        antenna::OnePort port;
+        rf::OnePort port;
         port.points.reserve(std::size_t(grid.points));
         for (const auto &[first, count] : detail::runs(grid.points, device.pointsPerScan)) {
             auto values = measure(grid.hz(first), grid.stepHz, count);
@@ -122,8 +119,6 @@ public:
         write(bytes, Mode, 2, 1);
         link->send(bytes);
     }
-
-    std::pair<qint64, qint64> rangeHz() const override { return {50'000, highestHz_}; }
 
 private:
     Fault lost(Kind kind)
@@ -174,7 +169,6 @@ private:
         }
     }
 
-    qint64 highestHz_;
     bool swept_ = false; // its screen is frozen until told
 };
 
@@ -215,12 +209,10 @@ Opened openBinary(std::unique_ptr<Link> link, const QString &port)
         return faultAt(port, Kind::Bootloader);
     if (reg(0) != 2)
         return faultAt(port, Kind::NotAnalyser, QString::fromLatin1(link->in.left(5).toHex()));
-    // Board revision 4 and later (the LiteVNA's) reach 6.3 GHz, the V2 4.4.
-    const bool lite = reg(2) >= 4;
-    Device device{port, Family::Binary, lite ? QStringLiteral("LiteVNA") : QStringLiteral("NanoVNA-V2"),
-                  QString::number(reg(3)) + u'.' + QString::number(reg(4)), mostAtOnce, false};
-    return std::make_unique<BinarySession>(std::move(link), std::move(device),
-                                           lite ? 6'300'000'000LL : 4'400'000'000LL);
+    const auto &kind = binaryModel(reg(2));
+    Device device{port,           Family::Binary,      QString(kind.name), QString::number(reg(3)) + u'.' + QString::number(reg(4)),
+                  kind.pointsPerScan, kind.calibrated, &kind};
+    return std::make_unique<BinarySession>(std::move(link), std::move(device));
 }
 
 } // namespace detail

@@ -14,12 +14,10 @@ public:
     Session(std::unique_ptr<detail::Link> link, Device device) : link(std::move(link)), device(std::move(device)) {}
     virtual ~Session() = default;
 
-    // Sweeps the grid, already checked against the family's range.
-    virtual std::variant<antenna::OnePort, Fault> sweep(const detail::Grid &grid) = 0;
+    // Sweeps the grid, already checked against the model's range.
+    virtual std::variant<rf::OnePort, Fault> sweep(const detail::Grid &grid) = 0;
     // Hands the device its own sweep back, as well as it can.
     virtual void finish() = 0;
-    // The lowest and highest frequency the device may be asked for.
-    virtual std::pair<qint64, qint64> rangeHz() const = 0;
 
     Fault fault(Fault::Kind kind, const QString &detail = {}) const { return {kind, device.port, detail}; }
 

@@ -166,13 +166,13 @@ public:
         return link->in.sliced(body, end - body);
     }
 
-    std::variant<antenna::OnePort, Fault> sweep(const detail::Grid &grid) override
+    std::variant<rf::OnePort, Fault> sweep(const detail::Grid &grid) override
     {
         if (unsettled) {
             if (const auto failed = settle())
                 return *failed;
         }
-        antenna::OnePort port;
+        rf::OnePort port;
         port.points.reserve(std::size_t(grid.points));
         for (const auto &[first, count] : detail::runs(grid.points, device.pointsPerScan)) {
             const qint64 start = grid.hz(first);
@@ -208,12 +208,6 @@ public:
         // Its screen stays frozen after a scan until it is told to go on.
         if (!link->gone())
             link->send("resume\r");
-    }
-
-    std::pair<qint64, qint64> rangeHz() const override
-    {
-        // The firmware counts in 32 bits; within that, it says what it cannot.
-        return {10'000, 0xFFFF'FFFFLL};
     }
 
 private:
@@ -275,7 +269,9 @@ namespace detail {
 
 Opened openShell(std::unique_ptr<Link> link, const QString &port)
 {
-    auto session = std::make_unique<ShellSession>(std::move(link), Device{port, Family::TextShell, {}, {}, 101, true});
+    const auto &any = *textShellModel(QStringLiteral("VNA"));
+    auto session = std::make_unique<ShellSession>(
+        std::move(link), Device{port, Family::TextShell, {}, {}, any.pointsPerScan, any.calibrated, &any});
     const auto info = session->command("info");
     if (const auto *failed = std::get_if<Fault>(&info))
         return *failed;
@@ -293,7 +289,8 @@ Opened openShell(std::unique_ptr<Link> link, const QString &port)
     if (model.isEmpty())
         model = first;
     // A tinySA has the same shell, and no VNA in its name.
-    if (!model.contains(QLatin1String("VNA"), Qt::CaseInsensitive))
+    const auto *kind = textShellModel(model);
+    if (!kind)
         return faultAt(port, Fault::Kind::NotAnalyser, model);
     if (version.isEmpty()) {
         const auto reply = session->command("version");
@@ -305,9 +302,8 @@ Opened openShell(std::unique_ptr<Link> link, const QString &port)
     }
     session->device.model = model;
     session->device.version = version;
-    // The H4's STM32F303 holds 401 points; the F072 of the others 101.
-    if (model.contains(QLatin1String("H 4")) || model.contains(QLatin1String("H4")))
-        session->device.pointsPerScan = 401;
+    session->device.kind = kind;
+    session->device.pointsPerScan = kind->pointsPerScan;
     return session;
 }
 

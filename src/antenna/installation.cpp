@@ -3,6 +3,8 @@
 
 #include "antenna/installation.h"
 
+#include "antenna/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -25,16 +27,16 @@ constexpr double endZone = 0.25;
 
 constexpr double aluminium = 3.5e7; // S/m, the mast
 
-bool positive(double v) { return std::isfinite(v) && v > 0; }
+// The clamp between the antenna's bottom and the mast: a mast's diameter
+// long, and at least the conductor's, so that no segment of the bottom
+// lies inside the mast.
+double clampLength(const Mounting &m, const Installation &inst) { return std::max(*inst.mast, m.thickness) / 1000; }
 
-double wavelength(double mhz) { return speedOfLight / mhz; } // m
-
-// The clamp between the bend and the mast: a mast's diameter long, and at
-// least a tube's, so that no segment of the bend lies inside the mast.
-double clampLength(const JPole &j, const Installation &inst) { return std::max(*inst.mast, j.tube) / 1000; }
-
-// How far out from the short element's centre line the coax hangs.
-double coaxOffset(const JPole &j, const Installation &inst) { return (*inst.coax + j.tube) / 1000; }
+// Where the coax hangs: out from where it leaves by a coax and a conductor.
+double coaxX(const Mounting &m, const Installation &inst)
+{
+    return m.coaxFrom.x + m.coaxDirection * ((*inst.coax + m.thickness) / 1000);
+}
 
 // Segments for a straight wire of this length and radius: none longer than
 // `longest`, none shorter than the wire is thick.
@@ -65,7 +67,21 @@ GroundConstants constantsOf(GroundKind kind)
     return {1, 0};
 }
 
-std::optional<Problem> refusal(const Installation &inst, const JPole &j, double mhz)
+std::optional<Problem> standing(const Installation &inst)
+{
+    using Kind = Problem::Kind;
+    if (inst.choke) {
+        if (!inst.coax)
+            return Problem::of(Kind::ChokeWithoutCoax);
+        if (!positive(*inst.choke))
+            return Problem::of(Kind::BadChoke);
+        if (!std::isfinite(inst.chokeAt) || inst.chokeAt < 0 || inst.chokeAt >= inst.height)
+            return Problem::tooHigh(Kind::ChokeBelowGround, inst.height);
+    }
+    return std::nullopt;
+}
+
+std::optional<Problem> refusal(const Installation &inst, const Antenna &antenna, double mhz)
 {
     using Kind = Problem::Kind;
     const double lambda = wavelength(mhz);
@@ -76,29 +92,17 @@ std::optional<Problem> refusal(const Installation &inst, const JPole &j, double 
     if (inst.coax && (!positive(*inst.coax) || *inst.coax > thickest))
         return Problem::tooThick(Kind::BadCoax, thickest);
     if (inst.mast) {
-        // The coax hangs half D, a coax and a tube from the mast's centre
-        // line: the mast must leave it a gap of the mast's own radius.
-        const double apart = inst.coax ? j.d / 2 + *inst.coax / 2 + j.tube : thickest;
+        const auto m = mountingOf(antenna, mhz);
+        // The coax hangs beside the antenna: the mast must leave it a gap
+        // of the mast's own radius.
+        const double apart = inst.coax ? std::abs(m.clamp.x - coaxX(m, inst)) * 1000 - *inst.coax / 2 : thickest;
         const double most = std::min(thickest, apart);
         if (!positive(*inst.mast) || *inst.mast > most)
             return Problem::tooThick(Kind::BadMast, most);
+        if (inst.height <= clampLength(m, inst))
+            return Problem::tooHigh(Kind::BadHeight, highest);
     }
-    if (inst.mast && inst.height <= clampLength(j, inst))
-        return Problem::tooHigh(Kind::BadHeight, highest);
-    if (inst.choke) {
-        if (!inst.coax)
-            return Problem::of(Kind::ChokeWithoutCoax);
-        if (!positive(*inst.choke))
-            return Problem::of(Kind::BadChoke);
-        if (!std::isfinite(inst.chokeAt) || inst.chokeAt < 0 || inst.chokeAt >= inst.height)
-            return Problem::tooHigh(Kind::ChokeBelowGround, inst.height);
-    }
-    if (inst.asBuilt) {
-        const auto &l = *inst.asBuilt;
-        if (!positive(l.a) || !positive(l.b) || !positive(l.c) || !positive(l.d) || !(l.c < l.b) || !(l.b < l.a))
-            return Problem::of(Kind::BadLengths);
-    }
-    return std::nullopt;
+    return standing(inst);
 }
 
 Ground groundFor(GroundKind kind, const Structure &structure, double mhz)
@@ -123,8 +127,8 @@ Ground groundFor(GroundKind kind, const Structure &structure, double mhz)
                                                   : Ground::Method::ReflectionCoefficient};
 }
 
-InstalledStructure installedStructure(const JPole &j, const JSegmentation &jCut, const Installation &inst, double mhz,
-                                      int refinement)
+InstalledStructure installedStructure(const Antenna &antenna, const Segmentation &cut, const Installation &inst,
+                                      double mhz, int refinement)
 {
     InstalledStructure built;
     auto &s = built.structure;
@@ -132,24 +136,19 @@ InstalledStructure installedStructure(const JPole &j, const JSegmentation &jCut,
     const double h = inst.height;
     built.bottom = h;
 
-    // The J, its bend cut at the middle where a mast hangs.
-    JSegmentation cut = jCut;
-    if (inst.mast)
-        cut.bottom = cut.bottomToLong = std::max(1, jCut.bottom / 2);
-    w.j = addJ(s, j, cut, h);
-    s.feedAt(w.j.source(s));
+    const auto &m = w.antenna = antenna.type->build(s, antenna, cut, h, inst.mast.has_value());
     if (!inst.mast && !inst.coax) {
         s.setGround(groundFor(inst.ground, s, mhz));
         return built;
     }
 
-    // Below the J the mast and the coax run side by side, closer than a
-    // segment is long: they are cut at the same heights into the same
+    // Below the antenna the mast and the coax run side by side, closer than
+    // a segment is long: they are cut at the same heights into the same
     // segments, so that theirs face each other, as the J's legs do. Near
-    // their ends, at the J and at the ground, the currents change fast:
-    // there the segments are shorter.
+    // their ends, at the antenna and at the ground, the currents change
+    // fast: there the segments are shorter.
     const double lambda = wavelength(mhz), zone = endZone * lambda;
-    const double clamp = inst.mast ? clampLength(j, inst) : 0;
+    const double clamp = inst.mast ? clampLength(m, inst) : 0;
     std::vector<double> cuts{h, 0};
     if (inst.mast)
         cuts.push_back(h - clamp);
@@ -171,24 +170,24 @@ InstalledStructure installedStructure(const JPole &j, const JSegmentation &jCut,
     };
 
     if (inst.mast) {
-        // A clamp of tube from the bend to the mast, a segment a tube
-        // diameter or more long, so that no segment of the bend lies
-        // inside the mast; then the mast, to the ground.
-        const double x = j.d / 2000;
-        w.clamp = s.addWire({x, 0, h}, {x, 0, h - clamp}, j.tube / 2000, 1, copper);
+        // A clamp of the antenna's conductor from its bottom to the mast, a
+        // segment a conductor's diameter or more long, so that no segment of
+        // the bottom lies inside the mast; then the mast, to the ground.
+        const double x = m.clamp.x, y = m.clamp.y;
+        w.clamp = s.addWire(m.clamp, {x, y, h - clamp}, m.thickness / 2000, 1, copper);
         for (std::size_t i = 1; i + 1 < cuts.size(); ++i)
-            w.mast.push_back(s.addWire({x, 0, cuts[i]}, {x, 0, cuts[i + 1]}, *inst.mast / 2000,
+            w.mast.push_back(s.addWire({x, y, cuts[i]}, {x, y, cuts[i + 1]}, *inst.mast / 2000,
                                        segmentsBetween(cuts[i], cuts[i + 1]), aluminium));
     }
     if (inst.coax) {
-        // The step out is one segment, at least a tube diameter long, so
-        // that no segment of it lies inside the short element.
-        const double x = -coaxOffset(j, inst), c = h + j.c / 1000, radius = *inst.coax / 2000;
-        w.coaxStep = s.addWire({0, 0, c}, {x, 0, c}, radius, 1, copper);
-        w.coaxBeside = s.addWire({x, 0, c}, {x, 0, h}, radius, cut.shortBelowFeed, copper);
+        // The step out is one segment, at least a conductor's diameter
+        // long, so that no segment of it lies inside the antenna.
+        const double x = coaxX(m, inst), y = m.coaxFrom.y, c = m.coaxFrom.z, radius = *inst.coax / 2000;
+        w.coaxStep = s.addWire(m.coaxFrom, {x, y, c}, radius, 1, copper);
+        w.coaxBeside = s.addWire({x, y, c}, {x, y, h}, radius, m.coaxBesideSegments, copper);
         for (std::size_t i = 0; i + 1 < cuts.size(); ++i)
             w.coaxBelow.push_back(
-                s.addWire({x, 0, cuts[i]}, {x, 0, cuts[i + 1]}, radius, segmentsBetween(cuts[i], cuts[i + 1]), copper));
+                s.addWire({x, y, cuts[i]}, {x, y, cuts[i + 1]}, radius, segmentsBetween(cuts[i], cuts[i + 1]), copper));
         if (inst.choke) {
             // In the segment just below its place.
             for (const int tag : w.coaxBelow) {

@@ -3,6 +3,8 @@
 
 #include "antenna/jpole.h"
 
+#include "antenna/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,8 +17,15 @@ namespace {
 constexpr double lowestMHz = 0.01;
 constexpr double highestMHz = 100000;
 constexpr int leastAcrossBend = 3;
+// The feed may move up to four fifths of B.
+constexpr double highestFeedOfB = 0.8;
 
-bool positive(double v) { return std::isfinite(v) && v > 0; }
+// Lengths a J has: all above 0, the feed below the short element's top,
+// the short element below the long one's.
+bool shapely(double a, double b, double c, double d)
+{
+    return positive(a) && positive(b) && positive(c) && positive(d) && c < b && b < a;
+}
 
 // A wire's count, odd where it carries the source, refined: doubled, the
 // source keeping a middle segment.
@@ -48,8 +57,7 @@ std::optional<Problem> refusal(const JPole &j, double mhz)
     // A J is some three quarters of a wavelength tall: one of many
     // wavelengths is no J, and would take nec2c millions of segments.
     const double wavelength = speedOfLight / mhz * 1000;
-    if (!positive(j.a) || !positive(j.b) || !positive(j.c) || !positive(j.d) || !(j.c < j.b) || !(j.b < j.a)
-        || j.a > 5 * wavelength || j.d > wavelength)
+    if (!shapely(j.a, j.b, j.c, j.d) || j.a > 5 * wavelength || j.d > wavelength)
         return Problem::of(Problem::Kind::BadLengths);
     if (j.tube > thickestTube(j.d))
         return Problem::tooThick(Problem::Kind::TubeTooThick, thickestTube(j.d));
@@ -106,6 +114,83 @@ Structure jStructure(const JPole &j, const JSegmentation &cut)
     const auto wires = addJ(s, j, cut);
     s.feedAt(wires.source(s));
     return s;
+}
+
+JPole JPole::of(const Antenna &antenna)
+{
+    return {antenna['A'], antenna['B'], antenna['C'], antenna['D'], antenna.conductor.diameter};
+}
+
+Antenna JPole::antenna() const { return {&jType(), {a, b, c, d}, Conductor::tube(tube)}; }
+
+namespace {
+
+// The parts of the J, in the order of a Segmentation's counts.
+Segmentation generic(const JSegmentation &n)
+{
+    return {{n.bottom, n.shortBelowFeed, n.shortAboveFeed, n.longBelowFeed, n.longBesideShort, n.longTop, n.feed,
+             n.bottomToLong}};
+}
+
+JSegmentation ofJ(const Segmentation &cut)
+{
+    const auto &n = cut.counts;
+    return {n.at(0), n.at(1), n.at(2), n.at(3), n.at(4), n.at(5), n.at(6), n.at(7)};
+}
+
+class JType final : public AntennaType
+{
+public:
+    QLatin1StringView id() const override { return QLatin1StringView("j"); }
+    QByteArrayView letters() const override { return "ABCD"; }
+    std::vector<double> start(double mhz) const override
+    {
+        const auto l = calc::lengthsAt(mhz);
+        return l ? std::vector{l->a, l->b, l->c, l->d} : std::vector<double>(4, 0.0);
+    }
+    bool shapely(const std::vector<double> &mm) const override
+    {
+        return mm.size() == 4 && antenna::shapely(mm[0], mm[1], mm[2], mm[3]);
+    }
+    std::optional<Problem> refusal(const Antenna &antenna, double mhz) const override
+    {
+        return antenna::refusal(JPole::of(antenna), mhz);
+    }
+    Segmentation segmentation(const Antenna &antenna, double mhz, int refinement) const override
+    {
+        return generic(antenna::segmentation(JPole::of(antenna), mhz, refinement));
+    }
+    Mounting build(Structure &s, const Antenna &antenna, const Segmentation &cut, double bottom,
+                   bool forMast) const override
+    {
+        const auto j = JPole::of(antenna);
+        JSegmentation n = ofJ(cut);
+        // A mast hangs from the middle of the bend: the bend is cut there.
+        if (forMast)
+            n.bottom = n.bottomToLong = std::max(1, n.bottom / 2);
+        const auto w = addJ(s, j, n, bottom);
+        s.feedAt(w.source(s));
+        // The coax leaves the short element at the feed, away from the long one.
+        return {s.feed(), {j.d / 2000, 0, bottom}, s.wire(w.feed).from, -1, n.shortBelowFeed, j.tube};
+    }
+    QByteArrayView resonant() const override { return "AB"; }
+    std::optional<char> match() const override { return 'C'; }
+    double highestMatch(const Antenna &antenna, double scale) const override
+    {
+        return highestFeedOfB * antenna['B'] * scale;
+    }
+    std::optional<Total> total(const Antenna &antenna) const override
+    {
+        return Total{'E', JPole::of(antenna).e()};
+    }
+};
+
+} // namespace
+
+const AntennaType &jType()
+{
+    static const JType j;
+    return j;
 }
 
 } // namespace antenna

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "antenna/antennatype.h"
 #include "antenna/problem.h"
 #include "antenna/structure.h"
 #include "calc/calculation.h"
@@ -20,15 +21,15 @@ struct JPole
     double tube = 0;
 
     static JPole of(const calc::Lengths &l, double tube) { return {l.a, l.b, l.c, l.d, tube}; }
+    // The J of an antenna of the J's type.
+    static JPole of(const Antenna &antenna);
     calc::Lengths lengths() const { return {a, b, c, d}; }
     double e() const { return a + b + calc::allowance; }
+    // As an antenna of the J's type, of tube.
+    Antenna antenna() const;
 
     friend bool operator==(const JPole &, const JPole &) = default;
 };
-
-// 15 mm: the copper water pipe most J antennas for 2 m and 70 cm are bent
-// from (half-inch pipe is 15.9 mm).
-inline constexpr double defaultTube = 15;
 
 // How many segments each part of the J is cut into.
 struct JSegmentation
@@ -47,8 +48,6 @@ struct JSegmentation
     int total() const;
     friend bool operator==(const JSegmentation &, const JSegmentation &) = default;
 };
-
-inline constexpr int segmentsPerWavelength = 100;
 
 // Why this J at this frequency cannot be modelled, if it cannot: lengths
 // no J has (C, B and A not rising, or many wavelengths long), a tube too
@@ -88,5 +87,11 @@ JWires addJ(Structure &structure, const JPole &j, const JSegmentation &cut, doub
 
 // The J alone in free space, fed in the middle of its feed wire.
 Structure jStructure(const JPole &j, const JSegmentation &cut);
+
+// The J bent from one tube, as the main window calculates it: A the long
+// element, B the short one, C the feed, D the spacing, from the bottom of
+// the bend; its starting lengths are the window's calculation; the
+// correction scales A and B together and moves C.
+const AntennaType &jType();
 
 } // namespace antenna

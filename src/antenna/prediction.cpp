@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace antenna {
@@ -16,25 +17,27 @@ namespace {
 // A band is cut into this many solutions at once, for the machine's cores.
 constexpr int bandParts = 2;
 
-// The search for the lengths: in each round A and B are scaled together
-// within scaleWidth either way of where they stand, then C moved within
-// feedSpread of it, to the lowest SWR at f.
+// The search for the lengths: in each round the resonant dimensions are
+// scaled together within scaleWidth either way of where they stand, then
+// the match moved within feedSpread of it, to the lowest SWR at f.
 struct Round
 {
     double scaleWidth;
     double feedSpread;
 };
 constexpr std::array<Round, 2> rounds{{{0.03, 0.6}, {0.005, 0.15}}};
-// Found to these fractions of A and of C.
+// Found to these fractions of the scale and of the match.
 constexpr double scaleTolerance = 2e-4;
 constexpr double feedTolerance = 1e-3;
-// How far they may go at all: A and B to half or twice the formula's, C
-// between a tenth of the formula's and four fifths of B.
+// How far they may go at all: the resonant dimensions to half or twice
+// the formula's, the match from a tenth of the formula's up to what the
+// type allows.
 constexpr double leastScale = 0.5, mostScale = 2;
-constexpr double lowestFeed = 0.1, highestFeedOfB = 0.8;
+constexpr double lowestFeed = 0.1;
 
-// The trim figure from shortening A and B by this fraction, the
-// resonance found in a band from 0.99 f (it moves up) in steps of f / 1000.
+// The trim figure from shortening the resonant dimensions by this
+// fraction, the resonance found in a band from 0.99 f (it moves up) in
+// steps of f / 1000.
 constexpr double trimFraction = 0.02;
 constexpr double trimFrom = 0.99;
 constexpr int trimPoints = 71;
@@ -96,8 +99,6 @@ double minimise(Fn fn, double lo, double hi, double tol, double floor, double ce
     return x;
 }
 
-JPole scaled(const JPole &j, double scale, double c) { return {j.a * scale, j.b * scale, c, j.d, j.tube}; }
-
 std::vector<Simulation> bandSimulations(const Structure &structure, const FrequencyPlan &whole)
 {
     std::vector<Simulation> simulations;
@@ -112,49 +113,96 @@ std::vector<Simulation> bandSimulations(const Structure &structure, const Freque
     return simulations;
 }
 
-// A band's parts joined, or the first problem.
-std::variant<FeedCurve, Problem> joined(std::vector<Solved>::const_iterator begin, std::vector<Solved>::const_iterator end)
-{
-    FeedCurve curve;
-    for (auto it = begin; it != end; ++it) {
-        if (const auto *problem = std::get_if<Problem>(&*it))
-            return *problem;
-        const auto &part = std::get<Solution>(*it).feed;
-        curve.points.insert(curve.points.end(), part.begin(), part.end());
-    }
-    return curve;
-}
+// The runs of a step of a prediction, each named by what it is, solved
+// together (in parallel where the solver can) and fetched by name. A run
+// may be a band cut into parts for the machine's cores.
+enum class Run {
+    Band,        // the antenna alone across the band
+    Pattern,     // alone at f, with its pattern
+    Samples,     // where it stands, at the band's samples; the middle one at f, with what is asked there
+    AtF,         // where it stands at f
+    Unchoked,    // where it stands without its choke, at f, with its currents
+    GroundPlane, // the ground plane at f, with its pattern
+    Shorter,     // shortened for the trim figure, alone across a band
+};
 
-// The band's points where an installed J is solved: every tenth, f among them.
+class Batch
+{
+public:
+    void add(Run run, std::vector<Simulation> parts)
+    {
+        auto &at = runs[run];
+        for (auto &part : parts) {
+            at.push_back(simulations.size());
+            simulations.push_back(std::move(part));
+        }
+    }
+    void add(Run run, Simulation simulation) { add(run, std::vector{std::move(simulation)}); }
+
+    // The first problem, in the order the runs were added.
+    std::optional<Problem> solve(const Solver &solver)
+    {
+        solved = solver.solve(simulations);
+        for (const auto &s : solved) {
+            if (const auto *problem = std::get_if<Problem>(&s))
+                return *problem;
+        }
+        return std::nullopt;
+    }
+
+    bool has(Run run) const { return runs.contains(run); }
+    // One part of a run; a run of one part has only the first.
+    const Solution &solution(Run run, std::size_t part = 0) const
+    {
+        return std::get<Solution>(solved[runs.at(run).at(part)]);
+    }
+    // A run's impedances, its parts joined.
+    std::vector<rf::PortPoint> feed(Run run) const
+    {
+        std::vector<rf::PortPoint> points;
+        for (const auto i : runs.at(run)) {
+            for (const auto &f : std::get<Solution>(solved[i]).feed)
+                points.push_back({f.mhz, f.z});
+        }
+        return points;
+    }
+
+private:
+    std::vector<Simulation> simulations;
+    std::map<Run, std::vector<std::size_t>> runs;
+    std::vector<Solved> solved;
+};
+
+// The band's points where an installed antenna is solved: every tenth, f among them.
 constexpr int sampleEvery = 10;
-// An installed J's impedance at f is solved anew after the search; the
-// search is run again, finer, while that moves it by more than this.
+// An installed antenna's impedance at f is solved anew after the search;
+// the search is run again, finer, while that moves it by more than this.
 constexpr double settled = 0.5; // ohms
 constexpr int resettles = 2;
 
 // The difference the installation makes to the feed impedance, known at
 // the samples, between them by the cubic through the four nearest
 // (clamped at the ends), added to the free-space curve.
-FeedCurve withDifference(const FeedCurve &free, const FrequencyPlan &samples,
-                         const std::vector<std::complex<double>> &difference)
+rf::OnePort withDifference(const rf::OnePort &free, const FrequencyPlan &samples,
+                           const std::vector<std::complex<double>> &difference)
 {
     const int n = int(difference.size());
     auto at = [&](int i) { return difference[std::size_t(std::clamp(i, 0, n - 1))]; };
-    FeedCurve curve = free;
+    rf::OnePort curve = free;
     for (auto &point : curve.points) {
         const double u = std::clamp((point.mhz - samples.from) / samples.step, 0.0, double(n - 1));
         const int i = std::min(int(u), n - 2 < 0 ? 0 : n - 2);
         const double t = u - i;
         // Catmull-Rom through i - 1, i, i + 1, i + 2.
         const auto p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        point.z += 0.5 * (2.0 * p1 + (p2 - p0) * t + (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * t * t
-                          + (3.0 * p1 - p0 - 3.0 * p2 + p3) * t * t * t);
+        point.value += 0.5 * (2.0 * p1 + (p2 - p0) * t + (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * t * t
+                              + (3.0 * p1 - p0 - 3.0 * p2 + p3) * t * t * t);
     }
     return curve;
 }
 
 // The current along some wires, from the top down, as a fraction of the
-// feed current, the largest taken below `from` metres under the J.
+// feed current, the largest taken below `from` metres under the antenna.
 CurrentProfile profileOf(const std::vector<SegmentCurrent> &currents, const std::vector<int> &tags,
                          std::complex<double> feed, double bottom, double from = 0)
 {
@@ -174,12 +222,22 @@ CurrentProfile profileOf(const std::vector<SegmentCurrent> &currents, const std:
     return profile;
 }
 
+// The current at a structure's source, among a run's currents.
+std::complex<double> feedCurrent(const std::vector<SegmentCurrent> &currents, const Structure &structure)
+{
+    return std::find_if(currents.begin(), currents.end(), [&](const SegmentCurrent &c) {
+        return c.segment == structure.feed();
+    })->amps;
+}
+
 // The steps of a prediction, on one solver.
 class Predictor
 {
 public:
-    Predictor(const JPole &j, double mhz, const Solver &solver, const Progress &progress, const Installation &inst)
-        : j(j), mhz(mhz), solver(solver), progress(progress), installation(inst), cut(segmentation(j, mhz))
+    Predictor(const Antenna &asCut, bool asBuilt, double mhz, const Solver &solver, const Progress &progress,
+              const Installation &inst)
+        : asCut(asCut), asBuilt(asBuilt), mhz(mhz), solver(solver), progress(progress), installation(inst),
+          type(*asCut.type), cut(type.segmentation(asCut, mhz))
     {
     }
 
@@ -188,7 +246,8 @@ public:
         report(0);
         Prediction p;
         p.mhz = mhz;
-        p.asCut = j;
+        p.asCut = asCut;
+        p.asBuilt = asBuilt;
         p.installation = installation;
         if (auto problem = simulateAsCut(p))
             return *problem;
@@ -210,117 +269,99 @@ private:
             progress(percent);
     }
 
-    InstalledStructure standing(const JPole &pole, const JSegmentation &segments) const
+    InstalledStructure standing(const Antenna &antenna, const Segmentation &segments) const
     {
-        return installedStructure(pole, segments, installation, mhz);
+        return installedStructure(antenna, segments, installation, mhz);
     }
 
-    // Where an installed J is solved across the band, f among them.
+    // Where an installed antenna is solved across the band, f among them.
     FrequencyPlan samples() const
     {
         const auto band = bandAround(mhz);
         return {band.from, band.step * sampleEvery, (band.points - 1) / sampleEvery + 1};
     }
 
-    // The band's samples of a structure as simulations, split between the
-    // cores around f, which is solved with the currents and the pattern
-    // when `withF` is given.
-    std::vector<Simulation> sampleSimulations(const Structure &structure, std::optional<Request> withF) const
+    // The band's samples of a structure, in three parts for the cores:
+    // below f, f itself as `atF` asks, above f.
+    void addSamples(Batch &batch, const Structure &structure, const Request &atF) const
     {
         const auto plan = samples();
         const int middle = plan.points / 2;
-        return {{structure, {{plan.from, plan.step, middle}, false, std::nullopt}},
-                {structure, withF ? *withF : Request{{plan.at(middle), 0, 1}, false, std::nullopt}},
-                {structure, {{plan.at(middle + 1), plan.step, plan.points - middle - 1}, false, std::nullopt}}};
+        batch.add(Run::Samples,
+                  {{structure, {{plan.from, plan.step, middle}, false, std::nullopt}},
+                   {structure, atF},
+                   {structure, {{plan.at(middle + 1), plan.step, plan.points - middle - 1}, false, std::nullopt}}});
     }
 
-    // The samples' impedances, joined, less the free-space curve's at them.
-    std::vector<std::complex<double>> difference(std::vector<Solved>::const_iterator begin, const FeedCurve &free,
-                                                 std::optional<Problem> &trouble) const
+    // The samples' impedances less the free-space curve's at them.
+    std::vector<std::complex<double>> difference(const std::vector<rf::PortPoint> &sampled, const rf::OnePort &free) const
     {
-        const auto joinedSamples = joined(begin, begin + 3);
-        if (const auto *problem = std::get_if<Problem>(&joinedSamples)) {
-            trouble = *problem;
-            return {};
-        }
         std::vector<std::complex<double>> d;
-        const auto &points = std::get<FeedCurve>(joinedSamples).points;
-        for (std::size_t i = 0; i < points.size(); ++i)
-            d.push_back(points[i].z - free.points[i * sampleEvery].z);
+        for (std::size_t i = 0; i < sampled.size(); ++i)
+            d.push_back(sampled[i].value - free.points[i * sampleEvery].value);
         return d;
     }
 
     // The antenna as calculated or built, where it stands: its band and,
-    // at f, its pattern; the same J in free space; the ground plane.
+    // at f, its pattern; the same antenna in free space; the ground plane.
     std::optional<Problem> simulateAsCut(Prediction &p)
     {
-        const auto alone = jStructure(j, cut);
-        auto simulations = bandSimulations(alone, bandAround(mhz));
-        const auto there = standing(j, cut);
-        p.segments = installed() ? there.structure.segments() : cut.total();
+        const auto alone = antennaStructure(asCut, cut);
+        Batch batch;
+        batch.add(Run::Band, bandSimulations(alone, bandAround(mhz)));
+        const auto there = standing(asCut, cut);
+        p.segments = installed() ? there.structure.segments() : alone.segments();
         p.ground = there.structure.ground();
         const bool overGround = p.ground.kind != Ground::Kind::FreeSpace;
         const auto directions = overGround ? aboveGround : allRound;
-        if (installed()) {
-            for (auto &s : sampleSimulations(there.structure, Request{{mhz, 0, 1}, true, directions}))
-                simulations.push_back(std::move(s));
-        } else {
-            simulations.push_back({alone, {{mhz, 0, 1}, false, allRound}});
-        }
+        if (installed())
+            addSamples(batch, there.structure, Request{{mhz, 0, 1}, true, directions});
+        else
+            batch.add(Run::Pattern, Simulation{alone, {{mhz, 0, 1}, false, allRound}});
         // The coax without its choke, to say what the choke does.
         std::optional<InstalledStructure> unchoked;
         if (installation.choke) {
             auto without = installation;
             without.choke.reset();
-            unchoked = installedStructure(j, cut, without, mhz);
-            simulations.push_back({unchoked->structure, {{mhz, 0, 1}, true, std::nullopt}});
+            unchoked = installedStructure(asCut, cut, without, mhz);
+            batch.add(Run::Unchoked, Simulation{unchoked->structure, {{mhz, 0, 1}, true, std::nullopt}});
         }
-        // The ground plane's hub where the J is fed.
-        const auto plane = groundPlane(mhz, j.tube, installation.height + j.c / 1000, installation.ground);
-        const bool planeFits = plane.isValid();
-        if (planeFits)
-            simulations.push_back({plane, {{mhz, 0, 1}, false, directions}});
+        // The ground plane's hub where the antenna is fed.
+        const auto plane = groundPlane(mhz, asCut.conductor.diameter,
+                                       installation.height + mountingOf(asCut, mhz).coaxFrom.z, installation.ground);
+        if (plane.isValid())
+            batch.add(Run::GroundPlane, Simulation{plane, {{mhz, 0, 1}, false, directions}});
 
-        const auto solved = solver.solve(simulations);
-        const auto band = joined(solved.begin(), solved.begin() + bandParts);
-        if (const auto *problem = std::get_if<Problem>(&band))
-            return *problem;
-        for (const auto &s : solved) {
-            if (const auto *problem = std::get_if<Problem>(&s))
-                return *problem;
-        }
-        const auto free = std::get<FeedCurve>(band);
-        if (planeFits)
-            p.groundPlane = patternFigures(std::get<Solution>(solved.back()).pattern);
+        if (auto problem = batch.solve(solver))
+            return problem;
+        const auto free = rf::OnePort::ofImpedances(batch.feed(Run::Band));
+        if (batch.has(Run::GroundPlane))
+            p.groundPlane = patternFigures(batch.solution(Run::GroundPlane).pattern);
         if (!installed()) {
             p.feed = free;
-            p.pattern = std::get<Solution>(solved[bandParts]).pattern;
+            p.pattern = batch.solution(Run::Pattern).pattern;
             return std::nullopt;
         }
-        std::optional<Problem> trouble;
-        const auto d = difference(solved.begin() + bandParts, free, trouble);
-        if (trouble)
-            return trouble;
+        const auto sampled = batch.feed(Run::Samples);
+        const auto d = difference(sampled, free);
         p.freeSpace = free;
         p.feed = withDifference(free, samples(), d);
         atF = d[d.size() / 2];
-        const auto &atFSolution = std::get<Solution>(solved[bandParts + 1]);
+        // f is the middle sample, with its currents and pattern.
+        const auto &atFSolution = batch.solution(Run::Samples, 1);
         p.pattern = atFSolution.pattern;
         const auto &currents = atFSolution.currents.front();
-        const auto feed = std::find_if(currents.begin(), currents.end(), [&](const SegmentCurrent &c) {
-            return c.segment == there.structure.feed();
-        })->amps;
+        const auto feed = feedCurrent(currents, there.structure);
         const auto &w = there.wires;
         if (installation.coax) {
             const double chokeBelow = w.choke ? there.bottom - there.structure.wire(w.choke->tag).segmentCentre(1).z : 0;
             p.coaxCurrent = profileOf(currents, w.coaxBelow, feed, there.bottom, chokeBelow);
         }
         if (unchoked) {
-            const auto &without = std::get<Solution>(solved[bandParts + 3]).currents.front();
-            const auto unchokedFeed = std::find_if(without.begin(), without.end(), [&](const SegmentCurrent &c) {
-                return c.segment == unchoked->structure.feed();
-            })->amps;
-            p.coaxWithoutChoke = profileOf(without, unchoked->wires.coaxBelow, unchokedFeed, there.bottom).largest;
+            const auto &without = batch.solution(Run::Unchoked).currents.front();
+            p.coaxWithoutChoke = profileOf(without, unchoked->wires.coaxBelow, feedCurrent(without, unchoked->structure),
+                                           there.bottom)
+                                     .largest;
         }
         if (installation.mast) {
             auto tags = w.mast;
@@ -330,107 +371,107 @@ private:
         return std::nullopt;
     }
 
-    // The SWR at f of the J with A and B scaled and C moved, on the
-    // segmentation of the J as cut, so that it changes smoothly with them:
-    // in free space, with what the installation adds to it at f.
-    double swrAtF(double scale, double c)
+    // The SWR at f of the antenna with its resonant dimensions scaled and
+    // its match moved, on the segmentation of the antenna as cut, so that
+    // it changes smoothly with them: in free space, with what the
+    // installation adds to it at f.
+    double swrAtF(double scale, std::optional<double> match)
     {
         if (trouble)
             return std::numeric_limits<double>::infinity();
-        const auto solved = solver.solve(Simulation{jStructure(scaled(j, scale, c), cut), {{mhz, 0, 1}, false, std::nullopt}});
+        const auto solved = solver.solve(
+            Simulation{antennaStructure(scaled(asCut, scale, match), cut), {{mhz, 0, 1}, false, std::nullopt}});
         ++runs;
         report(asCutShare + std::min(searchShare, searchShare * runs / expectedRuns));
         if (const auto *problem = std::get_if<Problem>(&solved)) {
             trouble = *problem;
             return std::numeric_limits<double>::infinity();
         }
-        return swr(std::get<Solution>(solved).feed.front().z + atF);
+        return rf::swr(std::get<Solution>(solved).feed.front().z + atF);
     }
 
     // A golden-section search in rounds, from where the lengths stand.
-    std::pair<double, double> search(double scale, double c, const Round *first, const Round *end)
+    std::pair<double, std::optional<double>> search(double scale, std::optional<double> match, const Round *first,
+                                                    const Round *end)
     {
         for (const auto *round = first; round != end; ++round) {
-            scale = minimise([&](double s) { return swrAtF(s, c); }, scale * (1 - round->scaleWidth),
+            scale = minimise([&](double s) { return swrAtF(s, match); }, scale * (1 - round->scaleWidth),
                              scale * (1 + round->scaleWidth), scaleTolerance, leastScale, mostScale);
-            const double highest = highestFeedOfB * j.b * scale;
-            c = minimise([&](double x) { return swrAtF(scale, x); }, c * (1 - round->feedSpread),
-                         std::min(c * (1 + round->feedSpread), highest), c * feedTolerance, j.c * lowestFeed, highest);
+            if (!match)
+                continue;
+            const double c = *match;
+            const double highest = type.highestMatch(asCut, scale);
+            match = minimise([&](double x) { return swrAtF(scale, x); }, c * (1 - round->feedSpread),
+                             std::min(c * (1 + round->feedSpread), highest), c * feedTolerance,
+                             asCut[*type.match()] * lowestFeed, highest);
         }
-        return {scale, c};
+        return {scale, match};
     }
 
-    // The lengths for this tube, and for an installed J its installation:
-    // what it adds at f is solved again for the lengths found, and the
-    // finest round run again until that settles.
+    // The lengths for this conductor, and for an installed antenna its
+    // installation: what it adds at f is solved again for the lengths
+    // found, and the finest round run again until that settles.
     std::optional<Problem> correct(Prediction &p)
     {
         // The resonance moves with the lengths.
-        auto [scale, c] = search(p.summary().best.mhz / mhz, j.c, rounds.begin(), rounds.end());
+        const auto moved = type.match();
+        auto [scale, match] = search(p.summary().best.mhz / mhz, moved ? std::optional(asCut[*moved]) : std::nullopt,
+                                     rounds.begin(), rounds.end());
         for (int again = 0; installed() && again < resettles && !trouble; ++again) {
-            const auto found = scaled(j, scale, c);
+            const auto found = scaled(asCut, scale, match);
             const Request at{{mhz, 0, 1}, false, std::nullopt};
-            const auto solved = solver.solve({{standing(found, cut).structure, at}, {jStructure(found, cut), at}});
-            for (const auto &s : solved) {
-                if (const auto *problem = std::get_if<Problem>(&s))
-                    return *problem;
-            }
-            const auto moved = std::get<Solution>(solved[0]).feed.front().z - std::get<Solution>(solved[1]).feed.front().z;
-            if (std::abs(moved - atF) < settled)
+            Batch batch;
+            batch.add(Run::AtF, Simulation{standing(found, cut).structure, at});
+            batch.add(Run::Band, Simulation{antennaStructure(found, cut), at});
+            if (auto problem = batch.solve(solver))
+                return problem;
+            const auto added = batch.solution(Run::AtF).feed.front().z - batch.solution(Run::Band).feed.front().z;
+            if (std::abs(added - atF) < settled)
                 break;
-            atF = moved;
-            std::tie(scale, c) = search(scale, c, rounds.end() - 1, rounds.end());
+            atF = added;
+            std::tie(scale, match) = search(scale, match, rounds.end() - 1, rounds.end());
         }
         if (trouble)
             return trouble;
-        p.corrected = scaled(j, scale, c);
+        p.corrected = scaled(asCut, scale, match);
         return std::nullopt;
     }
 
-    // The corrected J simulated anew, and once more a little shorter for
-    // the trim figure; an installed one where it stands too.
+    // The corrected antenna simulated anew, and once more a little shorter
+    // for the trim figure; an installed one where it stands too.
     std::optional<Problem> simulateCorrected(Prediction &p) const
     {
-        const JPole trimmed = scaled(p.corrected, 1 - trimFraction, p.corrected.c);
-        const auto correctedCut = segmentation(p.corrected, mhz);
-        auto simulations = bandSimulations(jStructure(p.corrected, correctedCut), bandAround(mhz));
-        const auto split = std::ptrdiff_t(simulations.size());
+        const auto trimmed = scaled(p.corrected, 1 - trimFraction, std::nullopt);
+        const auto correctedCut = type.segmentation(p.corrected, mhz);
+        Batch batch;
+        batch.add(Run::Band, bandSimulations(antennaStructure(p.corrected, correctedCut), bandAround(mhz)));
         const FrequencyPlan trimPlan{mhz * trimFrom, mhz / 1000, trimPoints};
-        for (auto &s : bandSimulations(jStructure(trimmed, segmentation(trimmed, mhz)), trimPlan))
-            simulations.push_back(std::move(s));
-        const auto samplesAt = std::ptrdiff_t(simulations.size());
+        batch.add(Run::Shorter,
+                  bandSimulations(antennaStructure(trimmed, type.segmentation(trimmed, mhz)), trimPlan));
+        if (installed())
+            addSamples(batch, standing(p.corrected, correctedCut).structure, Request{{mhz, 0, 1}, false, std::nullopt});
+        if (auto problem = batch.solve(solver))
+            return problem;
+        p.correctedFeed = rf::OnePort::ofImpedances(batch.feed(Run::Band));
+        auto shorterFeed = rf::OnePort::ofImpedances(batch.feed(Run::Shorter));
         if (installed()) {
-            for (auto &s : sampleSimulations(standing(p.corrected, correctedCut).structure, std::nullopt))
-                simulations.push_back(std::move(s));
-        }
-        const auto solved = solver.solve(simulations);
-        auto corrected = joined(solved.begin(), solved.begin() + split);
-        auto shorter = joined(solved.begin() + split, solved.begin() + samplesAt);
-        for (const auto *result : {&corrected, &shorter}) {
-            if (const auto *problem = std::get_if<Problem>(result))
-                return *problem;
-        }
-        p.correctedFeed = std::get<FeedCurve>(corrected);
-        auto shorterFeed = std::get<FeedCurve>(shorter);
-        if (installed()) {
-            std::optional<Problem> trouble;
-            const auto d = difference(solved.begin() + samplesAt, p.correctedFeed, trouble);
-            if (trouble)
-                return trouble;
+            const auto d = difference(batch.feed(Run::Samples), p.correctedFeed);
             p.correctedFeed = withDifference(p.correctedFeed, samples(), d);
             shorterFeed = withDifference(shorterFeed, samples(), d);
         }
         const double moved = shorterFeed.summary().best.mhz - p.correctedSummary().best.mhz;
-        p.mhzPer10mmOfA = moved * 10 / (p.corrected.a * trimFraction);
+        p.mhzPer10mm = moved * 10 / (p.corrected[type.resonant().front()] * trimFraction);
         return std::nullopt;
     }
 
-    const JPole j;
+    const Antenna asCut;
+    const bool asBuilt;
     const double mhz;
     const Solver &solver;
     const Progress &progress;
     const Installation installation;
-    const JSegmentation cut;
+    const AntennaType &type;
+    const Segmentation cut;
     const int expectedRuns = expectedSearchRuns();
     int runs = 0;
     std::optional<Problem> trouble;
@@ -459,10 +500,22 @@ double Prediction::horizonDbi() const
     return horizon;
 }
 
-std::variant<FeedCurve, Problem> feedCurve(const Structure &structure, const FrequencyPlan &plan, const Solver &solver)
+std::variant<rf::OnePort, Problem> feedCurve(const Structure &structure, const FrequencyPlan &plan, const Solver &solver)
 {
-    const auto solved = solver.solve(bandSimulations(structure, plan));
-    return joined(solved.begin(), solved.end());
+    Batch batch;
+    batch.add(Run::Band, bandSimulations(structure, plan));
+    if (auto problem = batch.solve(solver))
+        return *problem;
+    return rf::OnePort::ofImpedances(batch.feed(Run::Band));
+}
+
+TrimFigure Prediction::trimFigure() const
+{
+    const auto resonant = corrected.type->resonant();
+    TrimFigure trim{resonant.front(), mhzPer10mm, {}};
+    for (const char letter : resonant)
+        trim.share.emplace_back(letter, corrected[letter] / corrected[trim.letter]);
+    return trim;
 }
 
 PatternFigures patternFigures(const std::vector<Gain> &pattern)
@@ -482,15 +535,31 @@ PatternFigures patternFigures(const std::vector<Gain> &pattern)
     return f;
 }
 
-std::variant<Prediction, Problem> predict(const JPole &j, double mhz, const Solver &solver, const Progress &progress,
-                                          const Installation &installation)
+std::variant<Antenna, Problem> prepare(const Job &job)
 {
-    const JPole built = installation.asBuilt ? JPole::of(*installation.asBuilt, j.tube) : j;
-    if (const auto problem = refusal(built, mhz))
+    Antenna built = job.calculated;
+    if (job.asBuilt)
+        built.mm = *job.asBuilt;
+    if (const auto problem = built.type->refusal(built, job.mhz))
         return *problem;
-    if (const auto problem = refusal(installation, built, mhz))
+    if (const auto problem = refusal(job.installation, built, job.mhz))
         return *problem;
-    return Predictor(built, mhz, solver, progress, installation).run();
+    return built;
+}
+
+std::variant<Prediction, Problem> predict(const Job &job, const Solver &solver, const Progress &progress)
+{
+    const auto prepared = prepare(job);
+    if (const auto *problem = std::get_if<Problem>(&prepared))
+        return *problem;
+    return Predictor(std::get<Antenna>(prepared), job.asBuilt.has_value(), job.mhz, solver, progress, job.installation)
+        .run();
+}
+
+std::variant<Prediction, Problem> predict(const Antenna &antenna, double mhz, const Solver &solver,
+                                          const Progress &progress, const Installation &installation)
+{
+    return predict(Job{antenna, mhz, std::nullopt, installation}, solver, progress);
 }
 
 } // namespace antenna

@@ -3,13 +3,12 @@
 
 #pragma once
 
+#include "antenna/advice.h"
+#include "antenna/antennatype.h"
 #include "antenna/deck.h"
-#include "antenna/feedcurve.h"
 #include "antenna/installation.h"
-#include "antenna/jpole.h"
-#include "antenna/measurement.h"
 #include "antenna/solver.h"
-#include "antenna/swr.h"
+#include "rf/oneport.h"
 
 #include <functional>
 #include <variant>
@@ -39,73 +38,92 @@ inline constexpr Directions aboveGround{91, 24, 0, 0, 1, 15};
 
 // The current along the coax's shield or the mast, at f, as a fraction of
 // the feed current: its largest (on the coax below the choke, if there is
-// one) and where, in metres below the J's bottom, and the whole run.
+// one) and where, in metres below the antenna's bottom, and the whole run.
 struct CurrentProfile
 {
     double largest = 0;
     double at = 0;
-    std::vector<std::pair<double, double>> points; // metres below the J's bottom, fraction
+    std::vector<std::pair<double, double>> points; // metres below the antenna's bottom, fraction
 };
 
-// What the model says of a J cut as calculated, or as built, where it
-// stands, and what to cut instead.
+// What a prediction is asked for: the antenna as calculated for f (the
+// window's lengths for the J, a type's rule of thumb otherwise), maybe the
+// lengths actually built, in the type's order, and where it stands.
+struct Job
+{
+    Antenna calculated;
+    double mhz = 0;
+    std::optional<std::vector<double>> asBuilt;
+    Installation installation;
+};
+
+// The antenna a job models, as built where it was built, or why it cannot
+// be modelled: the antenna's type and the installation refuse it.
+std::variant<Antenna, Problem> prepare(const Job &job);
+
+// What the model says of an antenna cut as calculated, or as built, where
+// it stands, and what to cut instead.
 struct Prediction
 {
-    double mhz = 0; // f, the frequency the results were calculated for
-    JPole asCut;    // as calculated, or as built
+    double mhz = 0;       // f, the frequency the results were calculated for
+    Antenna asCut;        // as calculated, or as built
+    bool asBuilt = false; // as built
     Installation installation;
     int segments = 0;
     Ground ground; // as solved
 
-    FeedCurve feed;            // across the band
+    rf::OnePort feed;          // its impedance across the band
     std::vector<Gain> pattern; // at f: all round in free space, every degree up from the ground over one
 
-    // The same J alone in free space, when it stands otherwise.
-    std::optional<FeedCurve> freeSpace;
+    // The same antenna alone in free space, when it stands otherwise.
+    std::optional<rf::OnePort> freeSpace;
     std::optional<CurrentProfile> coaxCurrent, mastCurrent;
     std::optional<double> coaxWithoutChoke; // its largest fraction were there no choke
-    // A quarter-wave ground plane for f where the J's feed is, over the same
-    // ground; none where its radials would reach into the ground.
+    // A quarter-wave ground plane for f where the antenna's feed is, over
+    // the same ground; none where its radials would reach into the ground.
     std::optional<PatternFigures> groundPlane;
 
-    // The lengths for this tube: A and B scaled together so that the model
-    // resonates at f, then C moved for the lowest SWR there; D kept.
-    JPole corrected;
-    FeedCurve correctedFeed;
+    // The lengths for this conductor: the resonant dimensions scaled
+    // together so that the model resonates at f, then the match moved for
+    // the lowest SWR there; the rest kept.
+    Antenna corrected;
+    rf::OnePort correctedFeed;
 
-    // How far the resonance moves up for 10 mm cut off A (and B cut in
-    // proportion, as the correction scales them): the trim figure.
-    double mhzPer10mmOfA = 0;
+    // How far the resonance moves up for 10 mm cut off the first resonant
+    // dimension (and the others cut in proportion, as the correction
+    // scales them): the trim figure.
+    double mhzPer10mm = 0;
 
-    std::vector<SwrPoint> swr() const { return feed.swr(); }
-    SwrSummary summary() const { return feed.summary(); }
+    std::vector<rf::SwrPoint> swr() const { return feed.swr(); }
+    rf::SwrSummary summary() const { return feed.summary(); }
     std::complex<double> zAtF() const { return feed.zAt(mhz); }
     double swrAtF() const { return feed.swrAt(mhz); }
     Gain strongest() const;   // the largest gain, and where
     double horizonDbi() const; // the largest towards the horizon
     PatternFigures figures() const { return patternFigures(pattern); }
 
-    std::vector<SwrPoint> correctedSwr() const { return correctedFeed.swr(); }
-    SwrSummary correctedSummary() const { return correctedFeed.summary(); }
+    std::vector<rf::SwrPoint> correctedSwr() const { return correctedFeed.swr(); }
+    rf::SwrSummary correctedSummary() const { return correctedFeed.summary(); }
     double correctedSwrAtF() const { return correctedFeed.swrAt(mhz); }
-    double correctedE() const { return corrected.e(); }
-    // The trim figure with B cut in proportion to A, as the correction scales them.
-    TrimFigure trimFigure() const { return {mhzPer10mmOfA, corrected.b / corrected.a}; }
+    // The trim figure, the other resonant dimensions cut in proportion.
+    TrimFigure trimFigure() const;
 };
 
 // How far along: 0 to 100.
 using Progress = std::function<void(int percent)>;
 
-// Simulates the J at f where it stands and finds its lengths for the tube
-// and the installation: a few sweeps and a few dozen one-frequency
-// solutions. Blocks; solver.cancel() from another thread stops it with
-// Cancelled. The J `j` is as calculated; the installation may say how it
-// was built.
-std::variant<Prediction, Problem> predict(const JPole &j, double mhz, const Solver &solver,
+// Simulates the antenna at f where it stands and finds its lengths for the
+// conductor and the installation: a few sweeps and a few dozen
+// one-frequency solutions. Blocks; solver.cancel() from another thread
+// stops it with Cancelled.
+std::variant<Prediction, Problem> predict(const Job &job, const Solver &solver, const Progress &progress = {});
+
+// The same for an antenna as calculated, where it stands.
+std::variant<Prediction, Problem> predict(const Antenna &antenna, double mhz, const Solver &solver,
                                           const Progress &progress = {}, const Installation &installation = {});
 
 // The feed impedance of a structure across the frequencies, as the
 // prediction solves it: split between the machine's cores.
-std::variant<FeedCurve, Problem> feedCurve(const Structure &structure, const FrequencyPlan &plan, const Solver &solver);
+std::variant<rf::OnePort, Problem> feedCurve(const Structure &structure, const FrequencyPlan &plan, const Solver &solver);
 
 } // namespace antenna

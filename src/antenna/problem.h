@@ -16,7 +16,7 @@ struct Problem
         BadFrequency,   // not a finite, positive frequency
         BadTube,        // a tube diameter that is not a finite, positive number
         TubeTooThick,   // the tubes would (nearly) touch: thickestMm is the largest
-        BadLengths,     // lengths no J has (C not below B, B not below A, …)
+        BadLengths,     // lengths no antenna of its type has (the J's C not below B, B not below A, …)
         OutOfRange,     // the antenna too small or too large to model: lowestMhz to highestMhz
         Nec2cMissing,   // detail: why it could not be started, if it was found
         Nec2cFailed,    // detail: what it said or how it ended
@@ -48,6 +48,10 @@ struct Problem
     static Problem timedOut(double seconds) { return with(Kind::Nec2cTimedOut, &Problem::seconds, seconds); }
     static Problem garbled(qint64 line, const QString &detail) { return {Kind::Nec2cGarbled, 0, 0, 0, 0, line, detail, 0}; }
 
+    // Which of the builder's inputs a problem concerns, if one does.
+    enum class Input { None, Lengths, Height, Mast, Coax, Choke, ChokeAt };
+    Input input() const;
+
     friend bool operator==(const Problem &, const Problem &) = default;
 
 private:
@@ -58,5 +62,26 @@ private:
         return p;
     }
 };
+
+inline Problem::Input Problem::input() const
+{
+    switch (kind) {
+    case Kind::BadLengths:
+        return Input::Lengths;
+    case Kind::BadHeight:
+        return Input::Height;
+    case Kind::BadMast:
+        return Input::Mast;
+    case Kind::BadCoax:
+        return Input::Coax;
+    case Kind::BadChoke:
+    case Kind::ChokeWithoutCoax:
+        return Input::Choke;
+    case Kind::ChokeBelowGround:
+        return Input::ChokeAt;
+    default:
+        return Input::None;
+    }
+}
 
 } // namespace antenna

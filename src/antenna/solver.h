@@ -8,6 +8,8 @@
 #include "antenna/solution.h"
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -40,5 +42,8 @@ public:
 protected:
     std::atomic_bool cancelled = false;
 };
+
+// Makes a solver for one job: nec2c where the program runs, a stand-in in tests.
+using SolverFactory = std::function<std::shared_ptr<Solver>()>;
 
 } // namespace antenna

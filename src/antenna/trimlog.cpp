@@ -3,7 +3,8 @@
 
 #include "antenna/trimlog.h"
 
-#include "antenna/touchstone.h"
+#include "antenna/types.h"
+#include "rf/touchstone.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +21,18 @@ namespace {
 
 QString sweepName(std::size_t i) { return QStringLiteral("cut-%1.s1p").arg(i + 1, 2, 10, QLatin1Char('0')); }
 
-// A comment on one line, whatever was typed.
-QString oneLine(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+// The dimensions cut anywhere in the log, in the order they come.
+QByteArray lettersCut(const std::vector<KeptSweep> &kept)
+{
+    QByteArray letters;
+    for (const auto &k : kept) {
+        for (const auto &[letter, mm] : k.cut.mm) {
+            if (!letters.contains(letter))
+                letters += letter;
+        }
+    }
+    return letters;
+}
 
 } // namespace
 
@@ -35,40 +46,36 @@ std::vector<double> TrimLog::resonances() const
 
 std::optional<TrimFigure> TrimLog::measuredTrim() const
 {
-    // Least squares of the resonance against how much of A is cut by then.
-    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0, cutA = 0, totalA = 0, totalB = 0;
+    const auto letters = lettersCut(kept);
+    if (letters.isEmpty())
+        return std::nullopt;
+    const char first = letters.front();
+    // Least squares of the resonance against how much of the first is cut by then.
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0, cut = 0;
+    std::vector<double> totals(std::size_t(letters.size()), 0.0);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        cutA += kept[i].cutA;
+        cut += kept[i].cut[first];
         if (i > 0) { // what the first sweep came after is no step of the log
-            totalA += kept[i].cutA;
-            totalB += kept[i].cutB;
+            for (qsizetype l = 0; l < letters.size(); ++l)
+                totals[std::size_t(l)] += kept[i].cut[letters[l]];
         }
         const double y = kept[i].measurement.summary.best.mhz;
         n += 1;
-        sx += cutA;
+        sx += cut;
         sy += y;
-        sxx += cutA * cutA;
-        sxy += cutA * y;
+        sxx += cut * cut;
+        sxy += cut * y;
     }
     const double spread = n * sxx - sx * sx;
-    if (n < 2 || !(std::abs(spread) > 1e-9) || !(std::abs(totalA) > 1e-9))
+    if (n < 2 || !(std::abs(spread) > 1e-9) || !(std::abs(totals.front()) > 1e-9))
         return std::nullopt;
     const double mhzPerMm = (n * sxy - sx * sy) / spread;
     if (!std::isfinite(mhzPerMm) || mhzPerMm == 0)
         return std::nullopt;
-    return TrimFigure{mhzPerMm * 10, totalB / totalA};
-}
-
-QByteArray touchstoneOf(const OnePort &port, const QStringList &comments)
-{
-    QByteArray out;
-    for (const auto &c : comments)
-        out += "! " + oneLine(c).toUtf8() + '\n';
-    out += "# Hz S RI R " + QByteArray::number(port.z0, 'g', 10) + '\n';
-    for (const auto &p : port.points)
-        out += QByteArray::number(std::llround(p.mhz * 1e6)) + ' ' + QByteArray::number(p.gamma.real(), 'g', 12) + ' '
-               + QByteArray::number(p.gamma.imag(), 'g', 12) + '\n';
-    return out;
+    TrimFigure trim{first, mhzPerMm * 10, {}};
+    for (qsizetype l = 0; l < letters.size(); ++l)
+        trim.share.emplace_back(letters[l], totals[std::size_t(l)] / totals.front());
+    return trim;
 }
 
 std::optional<TrimLogError> saveTrimLog(const TrimLog &log, const QString &folder)
@@ -88,25 +95,32 @@ std::optional<TrimLogError> saveTrimLog(const TrimLog &log, const QString &folde
         const auto &origin = k.measurement.origin;
         QStringList comments{QStringLiteral("Tolvera " TOLVERA_VERSION " trim log, sweep %1").arg(i + 1),
                              QStringLiteral("time %1").arg(k.time.toString(Qt::ISODate))};
-        if (origin.kind == Origin::Kind::Device)
+        if (origin.kind == rf::Origin::Kind::Device)
             comments << QStringLiteral("device %1 %2 on %3").arg(origin.model, origin.version, origin.where);
-        comments << QStringLiteral("cut A %1 mm, B %2 mm since the sweep before").arg(k.cutA).arg(k.cutB);
+        QStringList cut;
+        QJsonObject cutJson;
+        for (const auto &[letter, mm] : k.cut.mm) {
+            cut << QStringLiteral("%1 %2 mm").arg(QLatin1Char(letter)).arg(mm);
+            cutJson.insert(QString(QLatin1Char(letter)), mm);
+        }
+        comments << QStringLiteral("cut %1 since the sweep before").arg(cut.join(QStringLiteral(", ")));
         if (!k.note.isEmpty())
             comments << QStringLiteral("note %1").arg(k.note);
-        if (auto error = write(sweepName(i), touchstoneOf(k.measurement.data, comments)))
+        if (auto error = write(sweepName(i), rf::touchstoneOf(k.measurement.data, comments)))
             return error;
         cuts.append(QJsonObject{
             {QStringLiteral("file"), sweepName(i)},
             {QStringLiteral("label"), k.measurement.label},
             {QStringLiteral("time"), k.time.toString(Qt::ISODateWithMs)},
-            {QStringLiteral("cut_mm"), QJsonObject{{QStringLiteral("A"), k.cutA}, {QStringLiteral("B"), k.cutB}}},
+            {QStringLiteral("cut_mm"), cutJson},
             {QStringLiteral("note"), k.note},
             {QStringLiteral("model"), origin.model},
             {QStringLiteral("version"), origin.version},
-            {QStringLiteral("port"), origin.kind == Origin::Kind::Device ? origin.where : QString()},
+            {QStringLiteral("port"), origin.kind == rf::Origin::Kind::Device ? origin.where : QString()},
         });
     }
-    const QJsonObject index{{QStringLiteral("tolvera_trim_log"), 1}, {QStringLiteral("cuts"), cuts}};
+    const QJsonObject index{
+        {QStringLiteral("tolvera_trim_log"), 1}, {QStringLiteral("antenna"), log.antenna}, {QStringLiteral("cuts"), cuts}};
     return write(QString::fromLatin1(trimLogIndex), QJsonDocument(index).toJson());
 }
 
@@ -124,30 +138,41 @@ std::variant<TrimLog, TrimLogError> openTrimLog(const QString &folder)
         || document.object().value(QStringLiteral("tolvera_trim_log")).toInt() != 1)
         return TrimLogError{TrimLogError::Kind::BadIndex, indexPath, parsed.errorString()};
     TrimLog log;
+    // Logs from before types were named are a J's.
+    log.antenna = document.object().value(QStringLiteral("antenna")).toString(QStringLiteral("j"));
+    const auto *type = antennaType(log.antenna);
+    if (!type)
+        return TrimLogError{TrimLogError::Kind::BadIndex, indexPath, log.antenna};
     for (const auto &value : cuts.toArray()) {
         const auto cut = value.toObject();
         const QString name = cut.value(QStringLiteral("file")).toString();
         // Only the log's own sweeps, beside its index.
         if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.')))
             return TrimLogError{TrimLogError::Kind::BadIndex, indexPath, name};
-        const auto read = readTouchstone(dir.filePath(name));
-        if (const auto *error = std::get_if<TouchstoneError>(&read))
+        const auto read = rf::readTouchstone(dir.filePath(name));
+        if (const auto *error = std::get_if<rf::TouchstoneError>(&read))
             return TrimLogError{TrimLogError::Kind::BadSweep, dir.filePath(name), QString::number(error->line)};
         KeptSweep k;
         k.time = QDateTime::fromString(cut.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
-        k.cutA = cut.value(QStringLiteral("cut_mm")).toObject().value(QStringLiteral("A")).toDouble();
-        k.cutB = cut.value(QStringLiteral("cut_mm")).toObject().value(QStringLiteral("B")).toDouble();
+        const auto cutJson = cut.value(QStringLiteral("cut_mm")).toObject();
+        for (const char letter : type->letters()) {
+            const auto mm = cutJson.value(QString(QLatin1Char(letter)));
+            if (!mm.isUndefined())
+                k.cut.mm.emplace_back(letter, mm.toDouble());
+        }
         k.note = cut.value(QStringLiteral("note")).toString();
         const QString port = cut.value(QStringLiteral("port")).toString();
         const QString label = cut.value(QStringLiteral("label")).toString();
-        k.measurement = measurement(label.isEmpty() ? name : label,
-                                    port.isEmpty() ? Origin{Origin::Kind::File, dir.filePath(name), {}, {}}
-                                                   : Origin{Origin::Kind::Device, port,
-                                                            cut.value(QStringLiteral("model")).toString(),
-                                                            cut.value(QStringLiteral("version")).toString()},
-                                    std::get<TouchstoneFile>(read).reflection);
-        if (!std::isfinite(k.cutA) || !std::isfinite(k.cutB))
-            return TrimLogError{TrimLogError::Kind::BadIndex, indexPath, name};
+        k.measurement = rf::measurement(label.isEmpty() ? name : label,
+                                        port.isEmpty() ? rf::Origin{rf::Origin::Kind::File, dir.filePath(name), {}, {}}
+                                                       : rf::Origin{rf::Origin::Kind::Device, port,
+                                                                    cut.value(QStringLiteral("model")).toString(),
+                                                                    cut.value(QStringLiteral("version")).toString()},
+                                        std::get<rf::TouchstoneFile>(read).reflection);
+        for (const auto &[letter, mm] : k.cut.mm) {
+            if (!std::isfinite(mm))
+                return TrimLogError{TrimLogError::Kind::BadIndex, indexPath, name};
+        }
         log.kept.push_back(std::move(k));
     }
     return log;

@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "antenna/measurement.h"
+#include "antenna/advice.h"
+#include "rf/measurement.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,32 +18,31 @@
 namespace antenna {
 
 // One sweep the builder kept while trimming: when, how many millimetres
-// were cut off A and B since the sweep before (negative: added), a note.
+// were cut off which dimensions since the sweep before (negative: added),
+// a note.
 struct KeptSweep
 {
     QDateTime time;
-    double cutA = 0, cutB = 0;
+    Cut cut;
     QString note;
-    Measurement measurement;
+    rf::Measurement measurement;
 };
 
-// The sweeps kept while trimming, the first before any cut or after the
-// first, each after the cut before it.
+// The sweeps kept while trimming an antenna of one type, the first before
+// any cut or after the first, each after the cut before it.
 struct TrimLog
 {
+    QString antenna = QStringLiteral("j"); // the type's id
     std::vector<KeptSweep> kept;
 
     // The measured resonance of each kept sweep (its lowest SWR).
     std::vector<double> resonances() const;
-    // From two or more sweeps between which A was cut: the builder's own
-    // trim figure, the resonance's rise for 10 mm off A from the line
-    // through them all, B cut as it was on average.
+    // From two or more sweeps between which the first dimension cut (the
+    // J's A) was cut: the builder's own trim figure, the resonance's rise
+    // for 10 mm off it from the line through them all, the others cut as
+    // they were on average.
     std::optional<TrimFigure> measuredTrim() const;
 };
-
-// A one-port as Touchstone version 1 (# Hz S RI R 50, the reference as it
-// is), which NanoVNA-Saver and the rest read, its comments first.
-QByteArray touchstoneOf(const OnePort &port, const QStringList &comments);
 
 // Why a log could not be saved or opened.
 struct TrimLogError
@@ -54,8 +54,10 @@ struct TrimLogError
 };
 
 // A log as one folder of .s1p files, one a kept sweep, and an index
-// (trimlog.json) of the cuts, notes, times and where each sweep came from.
-// Writes nothing but these; a folder that holds a log already is written over.
+// (trimlog.json) of the antenna's type, the cuts by dimension, notes, times
+// and where each sweep came from. Writes nothing but these; a folder that
+// holds a log already is written over. A log written before the index
+// named its type is a J's.
 std::optional<TrimLogError> saveTrimLog(const TrimLog &log, const QString &folder);
 std::variant<TrimLog, TrimLogError> openTrimLog(const QString &folder);
 

@@ -5,5 +5,8 @@
 
 #include <QString>
 
-// What --help says, in the language the program speaks.
+// How the program is called, a line a way, in the language the program speaks.
+QString usageText();
+
+// What --help says: the usage, then what each way and option does.
 QString helpText();

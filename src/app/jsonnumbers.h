@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "antenna/swr.h"
+#include "rf/swr.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,12 +22,12 @@ inline double rounded(double v, int decimals)
 inline QJsonValue swrValue(double swr) { return std::isfinite(swr) ? QJsonValue(rounded(swr, 3)) : QJsonValue(); }
 
 // A summary's lowest SWR, {"mhz", "swr"}, and its SWR <= 2 band, [low, high] or null.
-inline QJsonObject bestValue(const antenna::SwrSummary &s)
+inline QJsonObject bestValue(const rf::SwrSummary &s)
 {
     return {{QStringLiteral("mhz"), rounded(s.best.mhz, 4)}, {QStringLiteral("swr"), swrValue(s.best.swr)}};
 }
 
-inline QJsonValue bandValue(const antenna::SwrSummary &s)
+inline QJsonValue bandValue(const rf::SwrSummary &s)
 {
     if (!s.band2)
         return {};

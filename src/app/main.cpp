@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 #include "startguard.h"
+#include "antenna/nec2c.h"
 #include "ui/application.h"
 #include "ui/form1.h"
 
@@ -12,7 +13,9 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = answerCommandLine(argc, argv))
+    // What simulates: Debian's nec2c, a separate program, found when asked.
+    const antenna::SolverFactory nec2c = [] { return std::make_shared<antenna::Nec2c>(); };
+    if (const auto status = answerCommandLine(argc, argv, nec2c))
         return *status;
 #ifdef Q_OS_WIN
     // Text set by FreeType, as on Linux, in the face the program carries:
@@ -28,7 +31,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral(TOLVERA_APP_ID));
     ui::setUpApplication();
 
-    Form1 form;
+    Form1 form(nec2c);
     form.show();
     return app.exec();
 }

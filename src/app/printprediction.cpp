@@ -5,11 +5,8 @@
 
 #include "console.h"
 #include "jsonnumbers.h"
-#include "tube.h"
 
-#include "antenna/nec2c.h"
-#include "antenna/prediction.h"
-#include "calc/calculation.h"
+#include "state/document.h"
 #include "words/words.h"
 
 #include <QJsonArray>
@@ -22,10 +19,20 @@ namespace {
 
 QJsonValue orNull(const std::optional<double> &v) { return v ? QJsonValue(*v) : QJsonValue(); }
 
+// The dimensions of an antenna by letter, and its total where it has one.
+QJsonObject lengthsJson(const antenna::Antenna &a, bool total)
+{
+    QJsonObject o;
+    for (const char letter : a.type->letters())
+        o.insert(QString(QLatin1Char(letter)), rounded(a[letter], 2));
+    if (const auto t = a.type->total(a); t && total)
+        o.insert(QString(QLatin1Char(t->letter)), rounded(t->mm, 2));
+    return o;
+}
+
 QJsonObject installationJson(const antenna::Prediction &p)
 {
     const auto &i = p.installation;
-    const auto &b = p.asCut;
     return {
         {QStringLiteral("ground"), groundOption(i.ground)},
         {QStringLiteral("height_m"), i.height},
@@ -33,10 +40,7 @@ QJsonObject installationJson(const antenna::Prediction &p)
         {QStringLiteral("coax_mm"), orNull(i.coax)},
         {QStringLiteral("choke_ohm"), orNull(i.choke)},
         {QStringLiteral("choke_at_m"), i.chokeAt},
-        {QStringLiteral("as_built"), QJsonObject{{QStringLiteral("A"), rounded(b.a, 2)},
-                                                 {QStringLiteral("B"), rounded(b.b, 2)},
-                                                 {QStringLiteral("C"), rounded(b.c, 2)},
-                                                 {QStringLiteral("D"), rounded(b.d, 2)}}},
+        {QStringLiteral("as_built"), lengthsJson(p.asCut, false)},
     };
 }
 
@@ -66,26 +70,22 @@ QJsonObject toJson(const antenna::Prediction &p)
     const auto figures = p.figures();
     const auto &free = p.freeSpace ? *p.freeSpace : p.feed;
     QJsonArray sweep;
-    for (const auto &point : p.feed.points)
-        sweep.append(QJsonArray{rounded(point.mhz, 6), rounded(point.z.real(), 2), rounded(point.z.imag(), 2),
-                                swrValue(antenna::swr(point.z))});
-    const auto &c = p.corrected;
+    for (std::size_t i = 0; i < p.feed.size(); ++i) {
+        const auto z = p.feed.z(i);
+        sweep.append(QJsonArray{rounded(p.feed.mhz(i), 6), rounded(z.real(), 2), rounded(z.imag(), 2), swrValue(p.feed.swr(i))});
+    }
     const auto z = p.zAtF();
     return {
         {QStringLiteral("frequency_mhz"), p.mhz},
-        {QStringLiteral("tube_mm"), p.asCut.tube},
+        {QStringLiteral("tube_mm"), p.asCut.conductor.diameter},
         {QStringLiteral("sweep"), sweep},
         {QStringLiteral("swr_at_f"), swrValue(p.swrAtF())},
         {QStringLiteral("z_at_f"), QJsonArray{rounded(z.real(), 2), rounded(z.imag(), 2)}},
         {QStringLiteral("best"), bestValue(p.summary())},
         {QStringLiteral("swr2_band_mhz"), bandValue(p.summary())},
         {QStringLiteral("gain_dbi"), rounded(p.strongest().dbi, 2)},
-        {QStringLiteral("corrected"), QJsonObject{{QStringLiteral("A"), rounded(c.a, 2)},
-                                                  {QStringLiteral("B"), rounded(c.b, 2)},
-                                                  {QStringLiteral("C"), rounded(c.c, 2)},
-                                                  {QStringLiteral("D"), rounded(c.d, 2)},
-                                                  {QStringLiteral("E"), rounded(p.correctedE(), 2)}}},
-        {QStringLiteral("mhz_per_10mm_of_A"), rounded(p.mhzPer10mmOfA, 4)},
+        {QStringLiteral("corrected"), lengthsJson(p.corrected, true)},
+        {QStringLiteral("mhz_per_10mm_of_A"), rounded(p.mhzPer10mm, 4)},
         {QStringLiteral("installation"), installationJson(p)},
         {QStringLiteral("coax_current"), currentJson(p.coaxCurrent)},
         {QStringLiteral("mast_current"), currentJson(p.mastCurrent)},
@@ -111,64 +111,48 @@ QString block(const antenna::Prediction &p, const QString &frequency)
 
 } // namespace
 
-std::variant<Predicted, QString> predictionFor(const QString &frequency, double tube, const antenna::Solver &solver,
-                                               const antenna::Installation &installation, const InstallationOptions &typed)
+std::variant<Predicted, QString> predictionFor(const QString &frequency, const Options &options,
+                                               const antenna::Solver &solver)
 {
     calc::BoxTexts boxes(frequency);
     const auto outcome = calc::calculate(boxes);
     if (const auto message = calc::messageOf(outcome))
         return oneLine(message->prompt);
     const auto &calculated = std::get<calc::Calculated>(outcome);
-    auto result = antenna::predict(antenna::JPole::of(calculated.lengths, tube), calculated.mhz, solver, {}, installation);
+    state::Document document;
+    document.setResults(calculated);
+    document.setInputs(options.inputs);
+    auto result = antenna::predict(*document.job(), solver);
     if (const auto *problem = std::get_if<antenna::Problem>(&result)) {
-        // An option of the installation too much for this frequency: named as typed.
-        const auto option = words::optionOf(*problem);
-        const std::optional<QString> value = option == u"--height"   ? typed.height
-                                             : option == u"--mast"   ? typed.mast
-                                             : option == u"--coax"   ? typed.coax
-                                             : option == u"--choke"  ? typed.choke
-                                             : option == u"--choke-at" ? typed.chokeAt
-                                                                      : std::nullopt;
-        if (value)
-            return QStringLiteral("%1 %2: %3").arg(option, *value, words::problem(*problem));
-        if (problem->kind == antenna::Problem::Kind::BadLengths && typed.asBuilt)
-            return QStringLiteral("--as-built %1: %2").arg(*typed.asBuilt, words::problem(*problem));
+        // An option too much for this frequency: named as typed.
+        if (const auto typed = options.typedFor(problem->input()))
+            return QStringLiteral("%1: %2").arg(*typed, words::problem(*problem));
         return words::problem(*problem);
     }
     return Predicted{calculated, std::get<antenna::Prediction>(std::move(result))};
 }
 
-int printPredictions(const QStringList &frequencies, const std::optional<QString> &tubeText,
-                     const InstallationOptions &typed, bool json)
+int printPredictions(const Options &options, const antenna::Solver &solver)
 {
-    const auto tube = tubeDiameter(tubeText);
-    if (!tube)
-        return 1;
-    const auto installation = installationFrom(typed);
-    if (const auto *wrong = std::get_if<QString>(&installation)) {
-        printError(QStringLiteral("tolvera: %1\n").arg(*wrong));
-        return 1;
-    }
-    const antenna::Nec2c nec2c;
     int status = 0;
     QJsonArray all;
     bool first = true;
-    for (const auto &frequency : frequencies) {
-        const auto result = predictionFor(frequency, *tube, nec2c, std::get<antenna::Installation>(installation), typed);
+    for (const auto &frequency : options.frequencies) {
+        const auto result = predictionFor(frequency, options, solver);
         if (const auto *refused = std::get_if<QString>(&result)) {
             printError(QStringLiteral("tolvera: %1: %2\n").arg(frequency, *refused));
             status = 1;
             continue;
         }
         const auto &[calculated, prediction] = std::get<Predicted>(result);
-        if (json) {
+        if (options.json) {
             all.append(toJson(prediction));
         } else {
             printOut((first ? QString() : QStringLiteral("\n")) + block(prediction, calculated.frequency));
             first = false;
         }
     }
-    if (json)
+    if (options.json)
         printOut(QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact)) + u'\n');
     return status;
 }

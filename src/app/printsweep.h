@@ -3,14 +3,13 @@
 
 #pragma once
 
-#include <QString>
+#include "options.h"
 
-#include <optional>
+#include "antenna/solver.h"
 
-// tolvera --sweep PORT [--points N] [--save FILE.s1p] [--tube MM] [--json]
-// FREQUENCY: one sweep from 0.95 f to 1.05 f on the analyser at PORT
-// ("auto": the first that answers), told as --measured tells a file, with
-// what to cut; saved as Touchstone on request. A fault gets one line naming
-// the port, on standard error. Returns the exit status.
-int printSweep(const QString &port, const QString &frequency, const std::optional<QString> &points,
-               const std::optional<QString> &save, const std::optional<QString> &tube, bool json);
+// tolvera --sweep PORT [--points N] [--save FILE.s1p] [--antenna TYPE]
+// [--tube MM] [--json] FREQUENCY: one sweep from 0.95 f to 1.05 f on the
+// analyser at PORT ("auto": the first that answers), told as --measured
+// tells a file, with what to cut; saved as Touchstone on request. A fault
+// gets one line naming the port, on standard error. Returns the exit status.
+int printSweep(const Options &options, const antenna::Solver &solver);

@@ -9,6 +9,46 @@
 
 namespace calc {
 
+namespace {
+
+// Feet to millimetres, one rounded multiplication at a time: folding the
+// constants would change the last digit of some results.
+rt::Number millimetres(const Result &result, double mhz)
+{
+    double v = *result.feetMHz / mhz;
+    v = v * 100;
+    v = v * 0.01;
+    v = v * 0.3048;
+    v = v * 1000;
+    if (const auto error = rt::checkFloat(v))
+        return {v, error};
+    return {v, std::nullopt};
+}
+
+} // namespace
+
+rt::Number shownLength(const Result &result, double mhz)
+{
+    const auto v = millimetres(result, mhz);
+    if (v.error)
+        return v;
+    return rt::val(rt::format00(v.value));
+}
+
+std::optional<Lengths> lengthsAt(double mhz)
+{
+    double shown[4] = {};
+    for (const auto &result : results) {
+        if (!result.feetMHz)
+            continue;
+        const auto v = shownLength(result, mhz);
+        if (v.error)
+            return std::nullopt;
+        shown[indexOf(result.letter)] = v.value;
+    }
+    return Lengths{shown[0], shown[1], shown[2], shown[3]};
+}
+
 Outcome calculate(Boxes &boxes)
 {
     const auto frequencyText = boxes.text(Box::MHZ);
@@ -27,16 +67,10 @@ Outcome calculate(Boxes &boxes)
         const auto f = rt::val(boxes.text(Box::MHZ));
         if (f.error)
             return *f.error;
-        // Feet to millimetres, one rounded multiplication at a time: folding
-        // the constants would change the last digit of some results.
-        double v = *result.feetMHz / f.value;
-        v = v * 100;
-        v = v * 0.01;
-        v = v * 0.3048;
-        v = v * 1000;
-        if (const auto error = rt::checkFloat(v))
-            return *error;
-        written[indexOf(result.letter)] = rt::format00(v);
+        const auto v = millimetres(result, f.value);
+        if (v.error)
+            return *v.error;
+        written[indexOf(result.letter)] = rt::format00(v.value);
         boxes.setText(result.box, written[indexOf(result.letter)]);
     }
 

@@ -45,6 +45,15 @@ using Outcome = std::variant<Calculated, rt::Message, rt::RuntimeError>;
 // changes nothing.
 Outcome calculate(Boxes &boxes);
 
+// One result's length for f in MHz, in millimetres, as it is shown: K / f
+// feet, one rounded multiplication at a time, written with two decimals
+// and read back; or the run-time error of its overflow.
+rt::Number shownLength(const Result &result, double mhz);
+
+// The four lengths A to D for f as the window shows them, or none where one
+// overflows.
+std::optional<Lengths> lengthsAt(double mhz);
+
 // What the user is to read after the command: the message, or the report
 // of the run-time error; nothing when the results were written.
 std::optional<rt::Message> messageOf(const Outcome &outcome);

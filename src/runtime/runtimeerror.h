@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cmath>
@@ -20,7 +21,9 @@ struct RuntimeError
     friend bool operator==(const RuntimeError &, const RuntimeError &) = default;
 };
 
-inline RuntimeError overflowError() { return {6, QStringLiteral("溢出")}; }
+// The runtime's own words are their own text in every language (see
+// message.cpp).
+inline RuntimeError overflowError() { return {6, QCoreApplication::translate("Window", "溢出")}; }
 
 // A double, or the run-time error that stopped its computation.
 struct Number

@@ -38,7 +38,7 @@ public:
                 let(); // it is gone
             return fail(*fault);
         }
-        const auto sweep = std::get<antenna::OnePort>(std::move(result));
+        const auto sweep = std::get<rf::OnePort>(std::move(result));
         answer([sweep](AnalyserLink *l) { emit l->swept(sweep); });
     }
 

@@ -35,7 +35,7 @@ public:
 
 signals:
     void connected(const analyser::Device &device);
-    void swept(const antenna::OnePort &sweep);
+    void swept(const rf::OnePort &sweep);
     void failed(const analyser::Fault &fault);
 
 private:

@@ -4,10 +4,11 @@
 #include "ui/analyserpanel.h"
 
 #include "antenna/prediction.h"
+#include "state/document.h"
 #include "ui/accessible.h"
 #include "ui/analyserlink.h"
-#include "ui/document.h"
 #include "ui/messagebox.h"
+#include "words/windows.h"
 #include "words/words.h"
 
 #include <QDateTime>
@@ -44,19 +45,20 @@ QLabel *line(QWidget *parent, const QString &name)
 
 } // namespace
 
-AnalyserPanel::AnalyserPanel(Document *document, MessageBoxes &messages, Announcer *announcer, QWidget *parent)
-    : QGroupBox(QStringLiteral("分析仪"), parent), document(document), messages(messages), announcer(announcer),
+AnalyserPanel::AnalyserPanel(state::Document *document, MessageBoxes &messages, Announcer *announcer, QWidget *parent)
+    : QGroupBox(words::analyserPanel().title, parent), document(document), messages(messages), announcer(announcer),
       link(new AnalyserLink(this))
 {
+    const auto said = words::analyserPanel();
     setObjectName(QStringLiteral("analyser"));
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(3);
-    auto *connectButton = new QPushButton(QStringLiteral("连接分析仪(&N)…"), this);
+    auto *connectButton = new QPushButton(said.connect, this);
     connectButton->setObjectName(QStringLiteral("connectAnalyser"));
-    connectButton->setAccessibleName(QStringLiteral("连接分析仪"));
+    connectButton->setAccessibleName(said.connectSpoken);
     connect(connectButton, &QPushButton::clicked, this, &AnalyserPanel::chooseDevice);
     status = line(this, QStringLiteral("analyserStatus"));
-    status->setText(QStringLiteral("未连接"));
+    status->setText(said.notConnected);
     grid->addWidget(connectButton, 0, 0, 1, 2);
     grid->addWidget(status, 1, 0, 1, 4);
 
@@ -67,38 +69,38 @@ AnalyserPanel::AnalyserPanel(Document *document, MessageBoxes &messages, Announc
     span->setValue(antenna::sweepSpan * 100); // the prediction's band
     span->setPrefix(QStringLiteral("± "));
     span->setSuffix(QStringLiteral(" %"));
-    span->setAccessibleName(QStringLiteral("扫频范围 正负 百分之"));
+    span->setAccessibleName(said.spanSpoken);
     points = new QSpinBox(this);
     points->setObjectName(QStringLiteral("sweepPoints"));
-    points->setRange(2, 10001);
+    points->setRange(analyser::leastPoints, analyser::mostPoints);
     points->setValue(101);
-    points->setSuffix(QStringLiteral(" 点"));
-    points->setAccessibleName(QStringLiteral("扫频点数"));
-    auto *spanLabel = new QLabel(QStringLiteral("范围："), this);
+    points->setSuffix(said.pointsSuffix);
+    points->setAccessibleName(said.pointsSpoken);
+    auto *spanLabel = new QLabel(said.span, this);
     spanLabel->setBuddy(span);
-    auto *pointsLabel = new QLabel(QStringLiteral("点数："), this);
+    auto *pointsLabel = new QLabel(said.points, this);
     pointsLabel->setBuddy(points);
     grid->addWidget(spanLabel, 2, 0);
     grid->addWidget(span, 2, 1);
     grid->addWidget(pointsLabel, 2, 2);
     grid->addWidget(points, 2, 3);
 
-    sweepButton = new QPushButton(QStringLiteral("扫频(&W)"), this);
+    sweepButton = new QPushButton(said.sweep, this);
     sweepButton->setObjectName(QStringLiteral("sweep"));
-    sweepButton->setAccessibleName(QStringLiteral("扫频"));
+    sweepButton->setAccessibleName(said.sweepSpoken);
     // F5 as well as Alt+W, wherever the focus is in the window.
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WindowShortcut);
     connect(f5, &QShortcut::activated, sweepButton, &QPushButton::click);
     connect(sweepButton, &QPushButton::clicked, this, &AnalyserPanel::sweepOnce);
-    continuousButton = new QPushButton(QStringLiteral("连续(&U)"), this);
+    continuousButton = new QPushButton(said.continuous, this);
     continuousButton->setObjectName(QStringLiteral("continuous"));
     continuousButton->setCheckable(true);
-    continuousButton->setAccessibleName(QStringLiteral("连续扫频"));
+    continuousButton->setAccessibleName(said.continuousSpoken);
     connect(continuousButton, &QPushButton::toggled, this, &AnalyserPanel::setContinuous);
-    keepButton = new QPushButton(QStringLiteral("记录此次(&E)…"), this);
+    keepButton = new QPushButton(said.keep, this);
     keepButton->setObjectName(QStringLiteral("keep"));
-    keepButton->setAccessibleName(QStringLiteral("记录此次扫频"));
+    keepButton->setAccessibleName(said.keepSpoken);
     connect(keepButton, &QPushButton::clicked, this, [this] { keep(); });
     grid->addWidget(sweepButton, 3, 0);
     grid->addWidget(continuousButton, 3, 1);
@@ -119,45 +121,42 @@ AnalyserPanel::AnalyserPanel(Document *document, MessageBoxes &messages, Announc
     measuredTrim = line(this, QStringLiteral("measuredTrim"));
     grid->addWidget(measuredTrim, 5, 0, 1, 4);
 
-    saveButton = new QPushButton(QStringLiteral("保存修剪记录(&V)…"), this);
+    saveButton = new QPushButton(said.save, this);
     saveButton->setObjectName(QStringLiteral("saveLog"));
-    saveButton->setAccessibleName(QStringLiteral("保存修剪记录"));
-    auto *openButton = new QPushButton(QStringLiteral("打开修剪记录(&O)…"), this);
+    saveButton->setAccessibleName(said.saveSpoken);
+    auto *openButton = new QPushButton(said.open, this);
     openButton->setObjectName(QStringLiteral("openLog"));
-    openButton->setAccessibleName(QStringLiteral("打开修剪记录"));
+    openButton->setAccessibleName(said.openSpoken);
     grid->addWidget(saveButton, 6, 0, 1, 2);
     grid->addWidget(openButton, 6, 2, 1, 2);
     connect(saveButton, &QPushButton::clicked, this, [this] {
         if (this->messages.isOpen())
             return;
-        const auto folder = QFileDialog::getSaveFileName(this, QStringLiteral("保存修剪记录"),
-                                                         QStringLiteral("修剪记录-%1").arg(QDate::currentDate().toString(Qt::ISODate)));
+        const auto folder = QFileDialog::getSaveFileName(this, words::analyserPanel().saveSpoken,
+                                                         words::trimLogFolder(QDate::currentDate().toString(Qt::ISODate)));
         if (!folder.isEmpty())
             saveLog(folder);
     });
     connect(openButton, &QPushButton::clicked, this, [this] {
         if (this->messages.isOpen())
             return;
-        const auto folder = QFileDialog::getExistingDirectory(this, QStringLiteral("打开修剪记录"));
+        const auto folder = QFileDialog::getExistingDirectory(this, words::analyserPanel().openSpoken);
         if (!folder.isEmpty())
             openLog(folder);
     });
 
     connect(link, &AnalyserLink::connected, this, [this](const analyser::Device &d) {
         connected = d;
-        // As many points as a scan gives; a V2 measures some 35 ms a point,
-        // so it starts from the prediction's 101.
-        points->setValue(d.family == analyser::Family::TextShell ? d.pointsPerScan : antenna::sweepPoints);
-        status->setText(QStringLiteral("%1 %2，%3").arg(d.model, d.version, d.port)
-                        + (d.calibrated ? QString() : QStringLiteral("；") + words::uncalibrated()));
+        points->setValue(d.kind->startingPoints);
+        status->setText(words::connectedTo(d.model, d.version, d.port, d.calibrated));
         announceNext = true;
         enableWhatApplies();
-        this->announcer->announce(QStringLiteral("已连接 ") + d.model);
+        this->announcer->announce(words::announcedConnected(d.model));
     });
     connect(link, &AnalyserLink::swept, this, &AnalyserPanel::arrived);
     connect(link, &AnalyserLink::failed, this, &AnalyserPanel::failed);
-    connect(document, &Document::changed, this, [this](Document::Changes what) {
-        if (what & (Document::Log | Document::Prediction | Document::Results))
+    connect(document, &state::Document::changed, this, [this](state::Document::Changes what) {
+        if (what & (state::Document::Log | state::Document::Prediction | state::Document::Results))
             showLog();
         enableWhatApplies();
     });
@@ -182,7 +181,7 @@ void AnalyserPanel::connectTo(const QString &port)
 {
     continuousButton->setChecked(false);
     connected.reset();
-    status->setText(QStringLiteral("正在连接 %1……").arg(port));
+    status->setText(words::connecting(port));
     link->connectTo(port);
     enableWhatApplies();
 }
@@ -192,20 +191,21 @@ void AnalyserPanel::chooseDevice()
     if (messages.isOpen())
         return;
     // The ports that answer as an analyser, as they answer; any port by hand.
+    const auto said = words::analyserPanel();
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("连接分析仪"));
+    dialog.setWindowTitle(said.connectTitle);
     auto *layout = new QVBoxLayout(&dialog);
     auto *found = new QListWidget(&dialog);
-    found->setAccessibleName(QStringLiteral("找到的分析仪"));
-    auto *searching = new QLabel(QStringLiteral("正在查找分析仪……"), &dialog);
+    found->setAccessibleName(said.found);
+    auto *searching = new QLabel(said.searching, &dialog);
     auto *byHand = new QLineEdit(&dialog);
-    byHand->setPlaceholderText(QStringLiteral("/dev/ttyACM0、COM3"));
-    byHand->setAccessibleName(QStringLiteral("端口"));
-    auto *byHandLabel = new QLabel(QStringLiteral("或输入端口(&P)："), &dialog);
+    byHand->setPlaceholderText(QStringLiteral("/dev/ttyACM0, COM3"));
+    byHand->setAccessibleName(said.portSpoken);
+    auto *byHandLabel = new QLabel(said.byHand, &dialog);
     byHandLabel->setBuddy(byHand);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("连接"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(said.connectButton);
+    buttons->button(QDialogButtonBox::Cancel)->setText(said.cancel);
     layout->addWidget(searching);
     layout->addWidget(found);
     layout->addWidget(byHandLabel);
@@ -225,8 +225,7 @@ void AnalyserPanel::chooseDevice()
             found->setCurrentItem(item);
     });
     connect(&probe, &PortProbe::finished, searching, [searching, found] {
-        searching->setText(found->count() ? QStringLiteral("找到 %1 台分析仪：").arg(found->count())
-                                          : QStringLiteral("没有找到分析仪：请输入端口"));
+        searching->setText(found->count() ? words::foundAnalysers(found->count()) : words::analyserPanel().noneFound);
     });
     probe.start();
     if (dialog.exec() == QDialog::Accepted && !byHand->text().trimmed().isEmpty())
@@ -254,16 +253,16 @@ void AnalyserPanel::setContinuous(bool on)
     enableWhatApplies();
 }
 
-void AnalyserPanel::arrived(const antenna::OnePort &sweep)
+void AnalyserPanel::arrived(const rf::OnePort &sweep)
 {
-    const auto label = QStringLiteral("实时 ") + (connected ? connected->model : QString());
-    antenna::Origin origin{antenna::Origin::Kind::Device, connected ? connected->port : QString(),
-                           connected ? connected->model : QString(), connected ? connected->version : QString()};
-    document->setLive(antenna::measurement(label, origin, sweep));
+    const auto label = words::liveLabel(connected ? connected->model : QString());
+    rf::Origin origin{rf::Origin::Kind::Device, connected ? connected->port : QString(),
+                      connected ? connected->model : QString(), connected ? connected->version : QString()};
+    document->setLive(rf::measurement(label, origin, sweep));
     if (announceNext) {
-        const auto f = words::measuredFigures(*document->live(), document->trimFigure(),
-                                              document->results() ? document->results()->mhz : 0);
-        announcer->announce(QStringLiteral("扫频完成，") + f.lowest + QStringLiteral("，") + f.cut);
+        const auto &live = *document->live();
+        const auto f = words::measuredFigures(live, document->advice(live), document->results() ? document->results()->mhz : 0);
+        announcer->announce(words::sweptSaid(f.lowest, f.cut));
         announceNext = false;
     }
     enableWhatApplies();
@@ -281,70 +280,72 @@ void AnalyserPanel::failed(const analyser::Fault &fault)
     }
     if (fault.kind != analyser::Fault::Kind::Garbled && fault.kind != analyser::Fault::Kind::WrongCount) {
         connected.reset(); // it is gone, or never came
-        status->setText(QStringLiteral("未连接"));
+        status->setText(words::analyserPanel().notConnected);
     }
     enableWhatApplies();
-    messages.show({words::analyserFault(fault), rt::MessageIcon::Critical, QStringLiteral("分析仪出错")});
+    messages.show({words::analyserFault(fault), rt::MessageIcon::Critical, words::analyserPanel().fault});
 }
 
-void AnalyserPanel::keep(std::optional<double> cutA, std::optional<double> cutB, const QString &given)
+void AnalyserPanel::keep(std::optional<antenna::Cut> cut, const QString &given)
 {
     const auto &live = document->live();
     if (!live)
         return;
     const auto &log = document->trimLog();
     QString note = given;
-    if (!cutA || !cutB) {
-        // The cut advised at the sweep before is what was likely made.
-        double advisedA = 0, advisedB = 0;
-        const auto trim = document->trimFigure();
-        if (!log.kept.empty() && trim && document->results()) {
-            const auto cut = antenna::cutFor(log.kept.back().measurement.summary.best.mhz, document->results()->mhz, *trim);
-            advisedA = std::round(cut.a * 2) / 2;
-            advisedB = std::round(cut.b * 2) / 2;
+    if (!cut) {
+        // The cut advised at the sweep before is what was likely made; the
+        // dimensions the correction turns, if nothing was advised.
+        antenna::Cut advised;
+        if (const auto before = log.kept.empty() ? std::nullopt : document->advice(log.kept.back().measurement)) {
+            for (const auto &[letter, mm] : before->mm)
+                advised.mm.emplace_back(letter, std::round(mm * 2) / 2);
+        } else {
+            for (const char letter : document->inputs().type->resonant())
+                advised.mm.emplace_back(letter, 0.0);
         }
+        const auto said = words::analyserPanel();
         QDialog dialog(this);
-        dialog.setWindowTitle(QStringLiteral("记录此次扫频"));
+        dialog.setWindowTitle(said.keepTitle);
         auto *form = new QFormLayout(&dialog);
-        auto number = [&](double value, const QString &spoken) {
+        std::vector<QDoubleSpinBox *> boxes;
+        for (const auto &[letter, mm] : advised.mm) {
             auto *box = new QDoubleSpinBox(&dialog);
             box->setRange(-10000, 10000);
             box->setDecimals(1);
-            box->setValue(value);
-            box->setSuffix(QStringLiteral(" 毫米"));
-            box->setAccessibleName(spoken);
-            return box;
-        };
-        auto *a = number(advisedA, QStringLiteral("上次以来 A 剪短 毫米"));
-        auto *b = number(advisedB, QStringLiteral("上次以来 B 剪短 毫米"));
+            box->setValue(mm);
+            box->setSuffix(words::installation().millimetres);
+            box->setAccessibleName(words::cutSinceSpoken(letter));
+            form->addRow(words::cutSince(letter, log.kept.empty(), boxes.empty()), box);
+            boxes.push_back(box);
+        }
         auto *text = new QLineEdit(&dialog);
-        text->setAccessibleName(QStringLiteral("备注"));
-        form->addRow(log.kept.empty() ? QStringLiteral("开始前 A 已剪短(&A)：") : QStringLiteral("上次以来 A 剪短(&A)："), a);
-        form->addRow(QStringLiteral("B 剪短(&B)："), b);
-        form->addRow(QStringLiteral("备注(&T)："), text);
+        text->setAccessibleName(said.noteSpoken);
+        form->addRow(said.note, text);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("记录"));
-        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+        buttons->button(QDialogButtonBox::Ok)->setText(said.keepButton);
+        buttons->button(QDialogButtonBox::Cancel)->setText(said.cancel);
         form->addRow(buttons);
         connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         if (dialog.exec() != QDialog::Accepted || !document->live())
             return;
-        cutA = a->value();
-        cutB = b->value();
+        cut = advised;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            cut->mm[i].second = boxes[i]->value();
         note = text->text();
     }
     auto kept = *document->live();
-    kept.label = QStringLiteral("第 %1 次").arg(log.kept.size() + 1);
-    document->keep({QDateTime::currentDateTime(), *cutA, *cutB, note, kept});
-    announcer->announce(QStringLiteral("已记录，") + words::keptSweepLine(document->trimLog(), document->trimLog().kept.size() - 1));
+    kept.label = words::keptLabel(log.kept.size() + 1);
+    document->keep({QDateTime::currentDateTime(), *cut, note, kept});
+    announcer->announce(words::keptSaid(words::keptSweepLine(document->trimLog(), document->trimLog().kept.size() - 1)));
 }
 
 bool AnalyserPanel::saveLog(const QString &folder)
 {
     if (const auto error = antenna::saveTrimLog(document->trimLog(), folder)) {
-        messages.show({QStringLiteral("无法保存修剪记录：\n%1\n%2").arg(QDir::toNativeSeparators(error->file), error->detail),
-                       rt::MessageIcon::Critical, QStringLiteral("Tolvera")});
+        messages.show({words::cannotSaveLog(QDir::toNativeSeparators(error->file), error->detail), rt::MessageIcon::Critical,
+                       QStringLiteral("Tolvera")});
         return false;
     }
     return true;
@@ -354,8 +355,8 @@ bool AnalyserPanel::openLog(const QString &folder)
 {
     const auto opened = antenna::openTrimLog(folder);
     if (const auto *error = std::get_if<antenna::TrimLogError>(&opened)) {
-        messages.show({QStringLiteral("无法打开修剪记录：\n%1").arg(QDir::toNativeSeparators(error->file)),
-                       rt::MessageIcon::Critical, QStringLiteral("Tolvera")});
+        messages.show({words::cannotOpenLog(QDir::toNativeSeparators(error->file)), rt::MessageIcon::Critical,
+                       QStringLiteral("Tolvera")});
         return false;
     }
     document->setTrimLog(std::get<antenna::TrimLog>(opened));
@@ -368,7 +369,7 @@ void AnalyserPanel::stop()
     continuous = false;
     link->disconnectDevice();
     connected.reset();
-    status->setText(QStringLiteral("未连接"));
+    status->setText(words::analyserPanel().notConnected);
     document->setLive(std::nullopt);
     enableWhatApplies();
 }

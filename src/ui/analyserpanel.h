@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analyser/analyser.h"
+#include "antenna/advice.h"
 
 #include <QGroupBox>
 
@@ -15,11 +16,14 @@ class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
 
+namespace state {
+class Document;
+}
+
 namespace ui {
 
 class AnalyserLink;
 class Announcer;
-class Document;
 class MessageBoxes;
 
 // "分析仪": the builder's NanoVNA swept live into the document, the
@@ -30,7 +34,7 @@ class AnalyserPanel : public QGroupBox
 {
     Q_OBJECT
 public:
-    AnalyserPanel(Document *document, MessageBoxes &messages, Announcer *announcer, QWidget *parent = nullptr);
+    AnalyserPanel(state::Document *document, MessageBoxes &messages, Announcer *announcer, QWidget *parent = nullptr);
     ~AnalyserPanel() override;
 
     // Connects the analyser at this port ("auto": the first that answers).
@@ -40,7 +44,7 @@ public:
     void setContinuous(bool on);
     // Keeps the live sweep as the next cut, with what was cut since the one
     // before and a note (asked for, the advice offered, when not given).
-    void keep(std::optional<double> cutA = {}, std::optional<double> cutB = {}, const QString &note = {});
+    void keep(std::optional<antenna::Cut> cut = {}, const QString &note = {});
     bool saveLog(const QString &folder);
     bool openLog(const QString &folder);
     // Lets the device go, as closing the window does.
@@ -51,12 +55,12 @@ public:
 
 private:
     void chooseDevice();
-    void arrived(const antenna::OnePort &sweep);
+    void arrived(const rf::OnePort &sweep);
     void failed(const analyser::Fault &fault);
     void showLog();
     void enableWhatApplies();
 
-    Document *document;
+    state::Document *document;
     MessageBoxes &messages;
     Announcer *announcer;
     AnalyserLink *link;

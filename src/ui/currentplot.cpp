@@ -3,6 +3,8 @@
 
 #include "ui/currentplot.h"
 
+#include "words/windows.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -28,7 +30,8 @@ void paintCurrents(QPainter &p, const QRectF &rect, const antenna::Prediction &p
     const QFontMetricsF metrics(font);
     const double line = metrics.height(), scale = line / 12;
     p.setPen(colours.text);
-    const QString title = QStringLiteral("电缆外皮和桅杆上的电流");
+    const auto said = words::plots();
+    const QString title = said.currentsName;
     p.drawText(QPointF(rect.center().x() - metrics.horizontalAdvance(title) / 2, rect.top() + line * 1.1), title);
 
     struct Run
@@ -39,9 +42,9 @@ void paintCurrents(QPainter &p, const QRectF &rect, const antenna::Prediction &p
     };
     std::vector<Run> runs;
     if (prediction.coaxCurrent)
-        runs.push_back({&*prediction.coaxCurrent, QStringLiteral("电缆外皮"), coaxBrown});
+        runs.push_back({&*prediction.coaxCurrent, said.coaxShield, coaxBrown});
     if (prediction.mastCurrent)
-        runs.push_back({&*prediction.mastCurrent, QStringLiteral("桅杆"), mastGrey});
+        runs.push_back({&*prediction.mastCurrent, said.mast, mastGrey});
     const double depth = prediction.installation.height;
     double top = 0.05; // 5 % at least
     for (const auto &run : runs)
@@ -75,14 +78,14 @@ void paintCurrents(QPainter &p, const QRectF &rect, const antenna::Prediction &p
     p.setPen(QPen(colours.text, scale));
     p.setBrush(Qt::NoBrush);
     p.drawRect(plot);
-    const QString axis = QStringLiteral("J 底部以下（米）");
+    const QString axis = said.metresBelow;
     p.drawText(QPointF(plot.right() - metrics.horizontalAdvance(axis), plot.bottom() + line * 2.2), axis);
     if (prediction.installation.choke) {
         p.setPen(QPen(colours.mark, scale, Qt::DotLine));
         const double at = x(prediction.installation.chokeAt);
         p.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
         p.setPen(colours.mark);
-        p.drawText(QPointF(at + line * 0.2, plot.top() + line), QStringLiteral("扼流圈"));
+        p.drawText(QPointF(at + line * 0.2, plot.top() + line), said.choke);
     }
     p.save();
     p.setClipRect(plot.adjusted(-scale, -scale, scale, scale));
@@ -114,7 +117,7 @@ CurrentPlot::CurrentPlot(QWidget *parent) : QWidget(parent)
 {
     setMinimumSize(200, 150);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("电缆外皮和桅杆上的电流"));
+    setAccessibleName(words::plots().currentsName);
 }
 
 void CurrentPlot::setPrediction(const std::optional<antenna::Prediction> &prediction, const QString &description)

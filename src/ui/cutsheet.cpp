@@ -3,11 +3,12 @@
 
 #include "ui/cutsheet.h"
 
+#include "antenna/jpole.h"
+#include "state/document.h"
 #include "ui/artwork.h"
-#include "ui/dimensions.h"
-#include "ui/document.h"
 #include "ui/layout.h"
 #include "ui/swrplot.h"
+#include "words/windows.h"
 #include "words/words.h"
 
 #include <QFileInfo>
@@ -41,10 +42,7 @@ QFont sheetFont(int size)
     return font;
 }
 
-QString title(const CutSheet &sheet)
-{
-    return QStringLiteral("J型天线  %1 MHz").arg(sheet.results.frequency);
-}
+QString title(const CutSheet &sheet) { return words::cutSheetTitle(antenna::jType(), sheet.results.frequency); }
 
 // "A 1481.96 毫米", its letter in the diagram's blue, placed by the middle
 // of its height and where its text starts, ends or has its centre.
@@ -54,7 +52,7 @@ void drawDimension(QPainter &p, QPointF at, Qt::Alignment alignment, char letter
     p.setFont(sheetFont(45));
     const QFontMetricsF metrics(p.font());
     const QString head = QStringLiteral("%1 ").arg(QLatin1Char(letter));
-    const QString rest = value + QStringLiteral(" 毫米") + note;
+    const QString rest = words::lengthOf(value) + note;
     const double width = metrics.horizontalAdvance(head) + metrics.horizontalAdvance(rest);
     const double x = alignment & Qt::AlignRight ? at.x() - width
                      : alignment & Qt::AlignHCenter ? at.x() - width / 2
@@ -75,8 +73,9 @@ void paintPrediction(QPainter &p, const CutSheet &sheet, double top)
     p.setPen(Qt::black);
     p.setFont(sheetFont(36));
     // The heading says what was modelled, where it stands too: on as many lines as it takes.
-    const QString heading = prediction ? QStringLiteral("性能预测：") + words::figures(*prediction, sheet.results.frequency).model
-                                       : QStringLiteral("实测驻波比");
+    const auto said = words::cutSheet();
+    const QString heading = prediction ? said.prediction + words::figures(*prediction, sheet.results.frequency).model
+                                       : said.measuredSwr;
     const QRectF headingRoom(margin, top, paperWidth - 2 * margin, 200);
     const double headingHeight = p.boundingRect(headingRoom, Qt::TextWordWrap, heading).height();
     p.drawText(headingRoom, Qt::TextWordWrap, heading);
@@ -84,7 +83,7 @@ void paintPrediction(QPainter &p, const CutSheet &sheet, double top)
     // The cuts made, a line each, across the foot of the page.
     QStringList cuts;
     if (!sheet.log.kept.empty()) {
-        cuts << QStringLiteral("修剪记录：");
+        cuts << said.trimLog;
         for (std::size_t i = 0; i < sheet.log.kept.size(); ++i)
             cuts << words::keptSweepLine(sheet.log, i);
         if (const auto own = sheet.log.measuredTrim())
@@ -123,7 +122,7 @@ void paintPrediction(QPainter &p, const CutSheet &sheet, double top)
     }
     if (!sheet.measured.empty()) {
         y += 12;
-        const auto f = words::measuredFigures(sheet.measured.back(), sheet.trim, mhz);
+        const auto f = words::measuredFigures(sheet.measured.back(), sheet.advice, mhz);
         for (const auto &line : {f.lowest, f.band, f.impedance, f.cut})
             write(line);
     }
@@ -160,7 +159,8 @@ void paintPaper(QPainter &p, const CutSheet &sheet)
     p.setPen(QPen(Qt::black, 3));
     p.drawLine(at(94.5, 294), at(112, 294));
     drawDimension(p, at(114, 294), Qt::AlignLeft, 'C', value('C'));
-    drawDimension(p, at(60, 360), Qt::AlignHCenter, 'E', value('E'), QStringLiteral("（管材总长度）"));
+    const auto said = words::cutSheet();
+    drawDimension(p, at(60, 360), Qt::AlignHCenter, 'E', value('E'), said.totalNote);
 
     // The table: letter, value, what it measures.
     const double top = predicted ? origin.y() + diagramSize.height() * scale + 150 : 2080;
@@ -169,11 +169,10 @@ void paintPaper(QPainter &p, const CutSheet &sheet)
     const double textLeft = margin + 600;
     p.setFont(sheetFont(36));
     p.setPen(grey);
-    p.drawText(QRectF(margin, top, 150, row), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("尺寸"));
-    p.drawText(QRectF(margin, top, valueRight - margin, row), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("长度（毫米）"));
+    p.drawText(QRectF(margin, top, 150, row), Qt::AlignLeft | Qt::AlignVCenter, said.dimension);
+    p.drawText(QRectF(margin, top, valueRight - margin, row), Qt::AlignRight | Qt::AlignVCenter, said.length);
     p.drawText(QRectF(textLeft, top, paperWidth - margin - textLeft, row), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("测量内容"));
+               said.measures);
     p.setPen(QPen(grey, 2));
     p.drawLine(QPointF(margin, top + row), QPointF(paperWidth - margin, top + row));
     double y = top + row;
@@ -184,26 +183,27 @@ void paintPaper(QPainter &p, const CutSheet &sheet)
         p.drawText(QRectF(margin, y, valueRight - margin, row), Qt::AlignRight | Qt::AlignVCenter,
                    value(result.letter));
         p.drawText(QRectF(textLeft, y, paperWidth - margin - textLeft, row), Qt::AlignLeft | Qt::AlignVCenter,
-                   measures(result));
+                   words::measures(antenna::jType(), result.letter));
         y += row;
         p.setPen(QPen(QColor(200, 200, 200), 1));
         p.drawLine(QPointF(margin, y), QPointF(paperWidth - margin, y));
     }
     p.setPen(Qt::black);
     p.drawText(QRectF(margin, y + 20, paperWidth - 2 * margin, row), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("E = A + B + 20 = %1 + %2 + 20 = %3 毫米").arg(value('A'), value('B'), value('E')));
+               words::totalWorked(value('A'), value('B'), value('E')));
     if (predicted)
         paintPrediction(p, sheet, y + row + 40);
 }
 
 } // namespace
 
-std::optional<CutSheet> cutSheetOf(const Document &document, const QDate &date)
+std::optional<CutSheet> cutSheetOf(const state::Document &document, const QDate &date)
 {
     if (!document.results())
         return std::nullopt;
-    return CutSheet{*document.results(), date, document.prediction(), document.sweeps(), document.trimFigure(),
-                    document.trimLog()};
+    const auto sweeps = document.sweeps();
+    return CutSheet{*document.results(), date, document.prediction(), sweeps,
+                    sweeps.empty() ? std::nullopt : document.advice(sweeps.back()), document.trimLog()};
 }
 
 void paintCutSheet(QPainter &painter, const QRectF &page, const CutSheet &sheet)
@@ -252,7 +252,7 @@ QString cutSheetFileName(const CutSheet &sheet)
         if (c.isPrint() && !QStringLiteral("\\/:*?\"<>|").contains(c) && !c.isSpace())
             frequency += c;
     }
-    return QStringLiteral("J型天线-%1MHz.pdf").arg(frequency);
+    return words::cutSheetFile(antenna::jType(), frequency);
 }
 
 } // namespace ui

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "antenna/measurement.h"
 #include "antenna/prediction.h"
 #include "antenna/trimlog.h"
 #include "calc/calculation.h"
+#include "rf/measurement.h"
 
 #include <QDate>
 #include <QString>
@@ -17,9 +17,11 @@
 class QPainter;
 class QRectF;
 
-namespace ui {
-
+namespace state {
 class Document;
+}
+
+namespace ui {
 
 // What a builder takes to the workshop: one calculation's dimensions on
 // the diagram and in a table, on one page.
@@ -28,13 +30,13 @@ struct CutSheet
     calc::Calculated results; // the frequency as calculated, A to E as the boxes show them
     QDate date;
     std::optional<antenna::Prediction> prediction; // of these results, when one was made
-    std::vector<antenna::Measurement> measured;    // analyser sweeps, the last one latest
-    std::optional<antenna::TrimFigure> trim;       // the builder's own, or the model's
+    std::vector<rf::Measurement> measured;         // analyser sweeps, the last one latest
+    std::optional<antenna::Cut> advice;            // what to cut for the last, by the builder's trim figure or the model's
     antenna::TrimLog log;                          // the cuts made
 };
 
 // The sheet of what the document holds, if it holds results.
-std::optional<CutSheet> cutSheetOf(const Document &document, const QDate &date);
+std::optional<CutSheet> cutSheetOf(const state::Document &document, const QDate &date);
 
 // Draws the sheet as large as fits in page, keeping an A4 page's shape.
 void paintCutSheet(QPainter &painter, const QRectF &page, const CutSheet &sheet);

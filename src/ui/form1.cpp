@@ -5,16 +5,17 @@
 
 #include "calc/calculation.h"
 #include "calc/fieldchecks.h"
+#include "state/document.h"
 #include "ui/accessible.h"
 #include "ui/artwork.h"
-#include "ui/dimensions.h"
-#include "ui/document.h"
 #include "ui/frame.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/picture.h"
 #include "ui/predictionwindow.h"
 #include "ui/resultbox.h"
+#include "words/windows.h"
+#include "words/words.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -46,40 +47,27 @@ QRect toPixels(const ui::Control &c)
     return {px(c.left), px(c.top), px(c.width), px(c.height)};
 }
 
-// What a screen reader says of the frequency box; the result boxes are
-// named and described from the table of results.
-constexpr auto frequencyName = "频率 MHz";
-constexpr auto frequencyDescription = "发射频率，单位 MHz";
-
-// What the green paragraph says, heard when the window appears.
-constexpr auto windowDescription =
-    "J型天线，辐射仰角低且有一定的增益，效率是四分之一波长GP天线的二倍，"
-    "上部是辐射段，下部是匹配段，调整好的天线阻抗为纯阻50欧。";
-
-constexpr auto diagramName = "J型天线尺寸示意图";
-constexpr auto diagramDescription =
-    "一根管材弯成的J型天线：右边是长振子，左边是短振子（匹配段），底部由U形弯相连；"
-    "50欧同轴电缆从下方接入，两芯线分别接在两振子上、弯头上方不远处。"
-    "箭头标出尺寸A、B、C、D。";
 // The green copy of the title behind the red one is decoration: heard once.
 constexpr auto titleShadow = "Label2_0";
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+Form1::Form1(antenna::SolverFactory makeSolver, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint),
+      makeSolver(std::move(makeSolver))
 {
     ui::installAccessibility();
+    const auto said = words::mainWindow();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tolvera"));
-    setAccessibleDescription(QString::fromUtf8(windowDescription));
+    setAccessibleDescription(said.description);
     setWindowIcon(ui::atomIcon());
     setFont(ui::qtFont(ui::Font::Default));
     setPalette(ui::windowPalette());
     setFixedSize(ui::clientWidth / ui::twipsPerPixel, ui::clientHeight / ui::twipsPerPixel);
-    shown = new ui::Document(this);
+    shown = new state::Document(this);
     createControls();
 
     connect(MCount, &QPushButton::clicked, this, &Form1::calculate);
@@ -94,15 +82,15 @@ Form1::Form1(QWidget *parent)
     });
     MCount->setFocus();
 
-    printAction = new QAction(QStringLiteral("打印尺寸图…"), this);
+    printAction = new QAction(said.print, this);
     printAction->setObjectName(QStringLiteral("printCutSheet"));
     printAction->setShortcut(QKeySequence::Print);
     connect(printAction, &QAction::triggered, this, &Form1::printCutSheet);
-    saveAction = new QAction(QStringLiteral("保存尺寸图…"), this);
+    saveAction = new QAction(said.save, this);
     saveAction->setObjectName(QStringLiteral("saveCutSheet"));
     saveAction->setShortcut(QKeySequence::Save);
     connect(saveAction, &QAction::triggered, this, &Form1::saveCutSheet);
-    predictAction = new QAction(QStringLiteral("性能预测…"), this);
+    predictAction = new QAction(said.predict, this);
     predictAction->setObjectName(QStringLiteral("predict"));
     predictAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(predictAction, &QAction::triggered, this, &Form1::openPrediction);
@@ -115,6 +103,7 @@ Form1::Form1(QWidget *parent)
 
 void Form1::createControls()
 {
+    const auto said = words::mainWindow();
     QMap<QString, QWidget *> frames;
     std::vector<std::pair<int, QWidget *>> tabOrder;
 
@@ -125,8 +114,8 @@ void Form1::createControls()
         switch (c.kind) {
         case ui::Kind::Picture:
             widget = new ui::Picture(parent);
-            widget->setAccessibleName(QString::fromUtf8(diagramName));
-            widget->setAccessibleDescription(QString::fromUtf8(diagramDescription));
+            widget->setAccessibleName(said.diagramName);
+            widget->setAccessibleDescription(said.diagramDescription);
             diagram = widget;
             break;
         case ui::Kind::Label:
@@ -140,7 +129,7 @@ void Form1::createControls()
             break;
         case ui::Kind::Button:
             MCount = new QPushButton(text, parent);
-            MCount->setAccessibleName(QStringLiteral("输出结果")); // Alt+C is heard as its shortcut
+            MCount->setAccessibleName(said.calculate); // Alt+C is heard as its shortcut
             // Enter on the focused button calculates, as Space does. It is not
             // the window's default button: Enter in a text box does nothing.
             MCount->setAutoDefault(true);
@@ -152,13 +141,13 @@ void Form1::createControls()
             QLineEdit *edit = nullptr;
             if (result == calc::results.end()) { // the frequency
                 edit = new QLineEdit(text, parent);
-                edit->setAccessibleName(QString::fromUtf8(frequencyName));
-                edit->setAccessibleDescription(QString::fromUtf8(frequencyDescription));
+                edit->setAccessibleName(said.frequencyName);
+                edit->setAccessibleDescription(said.frequencyDescription);
                 boxes[static_cast<std::size_t>(Box::MHZ)] = edit;
             } else { // results can be selected and copied, not typed over
                 edit = new ui::ResultBox(ui::qtFont(c.font), parent);
-                edit->setAccessibleName(ui::accessibleName(*result));
-                edit->setAccessibleDescription(ui::describe(*result));
+                edit->setAccessibleName(words::resultName(*result));
+                edit->setAccessibleDescription(words::resultDescription(*result));
                 boxes[static_cast<std::size_t>(result->box)] = edit;
             }
             widget = edit;
@@ -244,7 +233,7 @@ void Form1::calculate()
     const auto *written = std::get_if<calc::Calculated>(&outcome);
     if (written) {
         calculatedOn = QDate::currentDate();
-        announcer->announce(ui::spokenResults(written->texts)); // the focus stays where it is
+        announcer->announce(words::spokenResults(written->texts)); // the focus stays where it is
     }
     for (auto *action : {printAction, saveAction, predictAction})
         action->setEnabled(written != nullptr);
@@ -269,7 +258,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
         return QWidget::contextMenuEvent(event);
     QMenu menu(this);
     if (!shown->results()) {
-        menu.addAction(QStringLiteral("尚无结果：请先按“输出结果”"))->setEnabled(false);
+        menu.addAction(words::mainWindow().noResults)->setEnabled(false);
         menu.addSeparator();
     }
     menu.addAction(printAction);
@@ -290,12 +279,12 @@ void Form1::printCutSheet()
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(QFileInfo(ui::cutSheetFileName(*sheet)).completeBaseName());
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("打印尺寸图"));
+    dialog.setWindowTitle(words::mainWindow().printTitle);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        messages.show({QStringLiteral("无法打印尺寸图"), rt::MessageIcon::Critical, QStringLiteral("Tolvera")});
+        messages.show({words::mainWindow().cannotPrint, rt::MessageIcon::Critical, QStringLiteral("Tolvera")});
         return;
     }
     ui::paintCutSheet(painter, QRectF(0, 0, printer.width(), printer.height()), *sheet);
@@ -307,7 +296,7 @@ void Form1::saveCutSheet()
     if (!sheet || messages.isOpen())
         return;
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QString name = QFileDialog::getSaveFileName(this, QStringLiteral("保存尺寸图"),
+    QString name = QFileDialog::getSaveFileName(this, words::mainWindow().saveTitle,
                                                 documents.filePath(ui::cutSheetFileName(*sheet)),
                                                 QStringLiteral("PDF (*.pdf);;PNG (*.png)"));
     if (name.isEmpty())
@@ -317,7 +306,7 @@ void Form1::saveCutSheet()
     if (suffix != u"pdf" && suffix != u"png")
         name += QStringLiteral(".pdf");
     if (!ui::saveCutSheet(*sheet, name))
-        messages.show({QStringLiteral("无法保存尺寸图：\n") + QDir::toNativeSeparators(name),
+        messages.show({words::mainWindow().cannotSave + QDir::toNativeSeparators(name),
                        rt::MessageIcon::Critical, QStringLiteral("Tolvera")});
 }
 
@@ -326,7 +315,7 @@ void Form1::openPrediction()
     if (!shown->results() || messages.isOpen())
         return;
     if (!prediction)
-        prediction = new ui::PredictionWindow(shown, this);
+        prediction = new ui::PredictionWindow(shown, makeSolver, this);
     prediction->show();
     prediction->raise();
     prediction->activateWindow();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "antenna/solver.h"
 #include "calc/boxes.h"
 #include "ui/cutsheet.h"
 #include "ui/messagebox.h"
@@ -15,9 +16,11 @@
 #include <optional>
 
 class QAction;
+namespace state {
+class Document;
+}
 namespace ui {
 class Announcer;
-class Document;
 class PredictionWindow;
 }
 class QLineEdit;
@@ -27,12 +30,13 @@ class QPushButton;
 // the controls, owns the text of every box and routes three events to the
 // calculation and the frequency field checks, and the last calculation's
 // results to the cut sheet (Ctrl+P, Ctrl+S, the diagram's context menu)
-// and to the performance prediction (Ctrl+R).
+// and to the performance prediction (Ctrl+R), which simulates with the
+// solvers `makeSolver` gives.
 class Form1 : public QWidget, public calc::Boxes
 {
     Q_OBJECT
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit Form1(antenna::SolverFactory makeSolver, QWidget *parent = nullptr);
 
     QString text(calc::Box box) const override;
     void setText(calc::Box box, const QString &text) override;
@@ -41,7 +45,7 @@ public:
     // The sheet of the results on screen, once a calculation has written
     // them all, with what was predicted and measured of them.
     std::optional<ui::CutSheet> cutSheet() const;
-    ui::Document *document() const { return shown; }
+    state::Document *document() const { return shown; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,7 +68,8 @@ private:
     ui::Announcer *announcer = nullptr;
     ui::MessageBoxes messages{this};
     QTimer shortcutRelease; // the access key's press, shown briefly before it acts
-    ui::Document *shown = nullptr;
+    state::Document *shown = nullptr;
+    antenna::SolverFactory makeSolver;
     QDate calculatedOn;
     QAction *printAction = nullptr;
     QAction *saveAction = nullptr;

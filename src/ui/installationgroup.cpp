@@ -3,6 +3,7 @@
 
 #include "ui/installationgroup.h"
 
+#include "words/windows.h"
 #include "words/words.h"
 
 #include <QCheckBox>
@@ -37,8 +38,10 @@ QDoubleSpinBox *spin(QWidget *parent, const char *name, double from, double to, 
 
 } // namespace
 
-InstallationGroup::InstallationGroup(QWidget *parent) : QGroupBox(QStringLiteral("安装"), parent)
+InstallationGroup::InstallationGroup(const state::Document *document, QWidget *parent)
+    : QGroupBox(words::installation().title, parent), document(document)
 {
+    const auto said = words::installation();
     setObjectName(QStringLiteral("installation"));
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(3);
@@ -58,50 +61,45 @@ InstallationGroup::InstallationGroup(QWidget *parent) : QGroupBox(QStringLiteral
     ground->setObjectName(QStringLiteral("ground"));
     for (const auto kind : antenna::groundKinds)
         ground->addItem(words::groundName(kind), int(kind));
-    ground->setAccessibleName(QStringLiteral("地面"));
-    labelled(QStringLiteral("地面(&G)："), ground);
+    ground->setAccessibleName(said.groundSpoken);
+    labelled(said.ground, ground);
 
-    height = spin(this, "height", 0.1, 1000, 1, antenna::defaultHeight, QStringLiteral(" 米"), QString());
-    heightLabel = labelled(QStringLiteral("离地高度(&H)："), height);
+    height = spin(this, "height", 0.1, 1000, 1, antenna::defaultHeight, said.metres, QString());
+    heightLabel = labelled(said.height, height);
 
-    mast = new QCheckBox(QStringLiteral("金属桅杆(&S)"), this);
+    mast = new QCheckBox(said.mast, this);
     mast->setObjectName(QStringLiteral("mast"));
-    mastDiameter = spin(this, "mastDiameter", 1, 500, 1, defaultMast, QStringLiteral(" 毫米"), QStringLiteral("桅杆外径 毫米"));
+    mastDiameter = spin(this, "mastDiameter", 1, 500, 1, defaultMast, said.millimetres, said.mastSpoken);
     grid->addWidget(mast, row, 0, 1, 2);
     grid->addWidget(mastDiameter, row++, 2, 1, 2);
 
-    coax = new QCheckBox(QStringLiteral("同轴电缆(&X)"), this);
+    coax = new QCheckBox(said.coax, this);
     coax->setObjectName(QStringLiteral("coax"));
-    coaxDiameter = spin(this, "coaxDiameter", 1, 50, 1, defaultCoax, QStringLiteral(" 毫米"), QStringLiteral("电缆外径 毫米"));
+    coaxDiameter = spin(this, "coaxDiameter", 1, 50, 1, defaultCoax, said.millimetres, said.coaxSpoken);
     grid->addWidget(coax, row, 0, 1, 2);
     grid->addWidget(coaxDiameter, row++, 2, 1, 2);
 
-    choke = new QCheckBox(QStringLiteral("扼流圈(&K)"), this);
+    choke = new QCheckBox(said.choke, this);
     choke->setObjectName(QStringLiteral("choke"));
-    chokeOhms = spin(this, "chokeOhms", 1, 100000, 0, defaultChoke, QStringLiteral(" 欧"), QStringLiteral("扼流圈阻抗 欧"));
+    chokeOhms = spin(this, "chokeOhms", 1, 100000, 0, defaultChoke, said.ohms, said.chokeSpoken);
     grid->addWidget(choke, row, 0, 1, 2);
     grid->addWidget(chokeOhms, row++, 2, 1, 2);
-    chokeAt = spin(this, "chokeAt", 0, 1000, 2, 0, QStringLiteral(" 米"), QStringLiteral("扼流圈位于 J 底部以下 米"));
-    labelled(QStringLiteral("在 J 下方(&L)："), chokeAt);
+    chokeAt = spin(this, "chokeAt", 0, 1000, 2, 0, said.metres, said.chokeAtSpoken);
+    labelled(said.chokeAt, chokeAt);
 
-    auto *builtLabel = new QLabel(QStringLiteral("实际制作尺寸（毫米）："), this);
+    builtLabel = new QLabel(said.built, this);
     grid->addWidget(builtLabel, row++, 0, 1, 4);
-    for (std::size_t i = 0; i < built.size(); ++i) {
-        const char letter = char('A' + i);
-        built[i] = spin(this, qPrintable(QStringLiteral("built%1").arg(QLatin1Char(letter))), 0.01, 10000000, 2, 0,
-                        QString(), QStringLiteral("实际 %1 毫米").arg(QLatin1Char(letter)));
-        auto *label = new QLabel(QStringLiteral("%1").arg(QLatin1Char(letter)), this);
-        label->setBuddy(built[i]);
-        grid->addWidget(label, row + int(i) / 2, int(i) % 2 == 0 ? 0 : 2, Qt::AlignRight);
-        grid->addWidget(built[i], row + int(i) / 2, int(i) % 2 == 0 ? 1 : 3);
-    }
-    builtLabel->setBuddy(built[0]);
-    row += 2;
-    auto *reset = new QPushButton(QStringLiteral("按公式值(&F)"), this);
+    builtGrid = new QGridLayout;
+    grid->addLayout(builtGrid, row++, 0, 1, 4);
+    auto *reset = new QPushButton(said.reset, this);
     reset->setObjectName(QStringLiteral("builtReset"));
-    reset->setAccessibleName(QStringLiteral("实际尺寸恢复为公式值"));
+    reset->setAccessibleName(said.resetSpoken);
     grid->addWidget(reset, row++, 0, 1, 4);
-    connect(reset, &QPushButton::clicked, this, [this] { setFormula(formula); emit changed(); });
+    connect(reset, &QPushButton::clicked, this, [this] {
+        showCalculated();
+        emit changed();
+    });
+    showCalculated();
 
     for (auto *box : {mast, coax, choke})
         connect(box, &QCheckBox::toggled, this, [this] {
@@ -112,17 +110,18 @@ InstallationGroup::InstallationGroup(QWidget *parent) : QGroupBox(QStringLiteral
         enableWhatApplies();
         emit changed();
     });
-    for (auto *box : {height, mastDiameter, coaxDiameter, chokeOhms, chokeAt, built[0], built[1], built[2], built[3]})
+    for (auto *box : {height, mastDiameter, coaxDiameter, chokeOhms, chokeAt})
         connect(box, &QDoubleSpinBox::valueChanged, this, &InstallationGroup::changed);
     enableWhatApplies();
 }
 
 void InstallationGroup::enableWhatApplies()
 {
+    const auto said = words::installation();
     const bool free = ground->currentData().toInt() == int(antenna::GroundKind::Free);
-    // In free space the height is the mast and coax hanging below the J.
-    heightLabel->setText(free ? QStringLiteral("J 下方长度(&H)：") : QStringLiteral("离地高度(&H)："));
-    height->setAccessibleName(free ? QStringLiteral("J 下方桅杆和电缆的长度 米") : QStringLiteral("J 底部离地高度 米"));
+    // In free space the height is the mast and coax hanging below the antenna.
+    heightLabel->setText(free ? said.below : said.height);
+    height->setAccessibleName(free ? said.belowSpoken : said.heightSpoken);
     mastDiameter->setEnabled(mast->isChecked());
     coaxDiameter->setEnabled(coax->isChecked());
     choke->setEnabled(coax->isChecked());
@@ -130,19 +129,42 @@ void InstallationGroup::enableWhatApplies()
     chokeAt->setEnabled(coax->isChecked() && choke->isChecked());
 }
 
-void InstallationGroup::setFormula(const calc::Lengths &lengths)
+void InstallationGroup::showCalculated()
 {
-    formula = lengths;
-    const double values[] = {lengths.a, lengths.b, lengths.c, lengths.d};
+    const auto &type = *document->inputs().type;
+    const auto letters = type.letters();
+    if (builtLetters != letters) {
+        // A box a dimension of the type, two to a row.
+        while (auto *item = builtGrid->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        built.clear();
+        builtLetters = letters.toByteArray();
+        for (qsizetype i = 0; i < letters.size(); ++i) {
+            const char letter = letters[i];
+            auto *box = spin(this, qPrintable(QStringLiteral("built%1").arg(QLatin1Char(letter))), 0.01, 10000000, 2, 0,
+                             QString(), words::builtSpoken(letter));
+            auto *label = new QLabel(QString(QLatin1Char(letter)), this);
+            label->setBuddy(box);
+            builtGrid->addWidget(label, int(i) / 2, i % 2 == 0 ? 0 : 2, Qt::AlignRight);
+            builtGrid->addWidget(box, int(i) / 2, i % 2 == 0 ? 1 : 3);
+            connect(box, &QDoubleSpinBox::valueChanged, this, &InstallationGroup::changed);
+            built.push_back(box);
+        }
+        builtLabel->setBuddy(built.front());
+    }
+    const auto calculated = document->antenna();
     for (std::size_t i = 0; i < built.size(); ++i) {
         const QSignalBlocker quiet(built[i]); // the results' own simulation follows
-        built[i]->setValue(values[i]);
+        built[i]->setValue(calculated ? calculated->mm[i] : 0);
     }
 }
 
-antenna::Installation InstallationGroup::installation() const
+void InstallationGroup::fill(state::Inputs &inputs) const
 {
-    antenna::Installation inst;
+    auto &inst = inputs.installation;
+    inst = {};
     inst.ground = antenna::GroundKind(ground->currentData().toInt());
     inst.height = height->value();
     if (mast->isChecked())
@@ -153,13 +175,21 @@ antenna::Installation InstallationGroup::installation() const
         inst.choke = chokeOhms->value();
         inst.chokeAt = chokeAt->value();
     }
-    const calc::Lengths asBuilt{built[0]->value(), built[1]->value(), built[2]->value(), built[3]->value()};
-    // The boxes show two decimals, as the results do: the same, they are the formula's.
+    // The boxes show two decimals, as the results do: the same, they are
+    // the calculated ones.
     auto shown = [](double v) { return std::round(v * 100) / 100; };
-    if (shown(asBuilt.a) != shown(formula.a) || shown(asBuilt.b) != shown(formula.b) || shown(asBuilt.c) != shown(formula.c)
-        || shown(asBuilt.d) != shown(formula.d))
-        inst.asBuilt = asBuilt;
-    return inst;
+    const auto calculated = document->antenna();
+    inputs.asBuilt.reset();
+    if (!calculated)
+        return;
+    bool differ = false;
+    std::vector<std::pair<char, double>> asBuilt;
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        differ = differ || shown(built[i]->value()) != shown(calculated->mm[i]);
+        asBuilt.emplace_back(builtLetters[qsizetype(i)], built[i]->value());
+    }
+    if (differ)
+        inputs.asBuilt = asBuilt;
 }
 
 } // namespace ui

@@ -3,34 +3,36 @@
 
 #pragma once
 
-#include "antenna/installation.h"
-#include "calc/calculation.h"
+#include "state/document.h"
 
 #include <QGroupBox>
 
-#include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QLabel;
 
 namespace ui {
 
-// "安装": where the J really stands and how it was built, each with a
-// sensible default: the lengths as built (the formula's until changed),
-// the ground, the height, a metal mast, the coax and a choke on it.
+// "安装": where the antenna really stands and how it was built, each with a
+// sensible default: the lengths as built (the calculated ones until
+// changed), the ground, the height, a metal mast, the coax and a choke on it.
 class InstallationGroup : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit InstallationGroup(QWidget *parent = nullptr);
+    explicit InstallationGroup(const state::Document *document, QWidget *parent = nullptr);
 
-    // What is set; the lengths as built only where they differ from the formula's.
-    antenna::Installation installation() const;
+    // The installation as set, and the lengths as built where they differ
+    // from the calculated ones the document gives.
+    void fill(state::Inputs &inputs) const;
 
-    // The formula's lengths for new results: the lengths as built start from them.
-    void setFormula(const calc::Lengths &lengths);
+    // The lengths as built start again from the document's calculated
+    // antenna (new results, another type).
+    void showCalculated();
 
 signals:
     void changed();
@@ -38,13 +40,16 @@ signals:
 private:
     void enableWhatApplies();
 
+    const state::Document *document;
     QComboBox *ground = nullptr;
     QLabel *heightLabel = nullptr;
     QDoubleSpinBox *height = nullptr;
     QCheckBox *mast = nullptr, *coax = nullptr, *choke = nullptr;
     QDoubleSpinBox *mastDiameter = nullptr, *coaxDiameter = nullptr, *chokeOhms = nullptr, *chokeAt = nullptr;
-    std::array<QDoubleSpinBox *, 4> built{}; // A to D
-    calc::Lengths formula;
+    QLabel *builtLabel = nullptr;
+    QGridLayout *builtGrid = nullptr;
+    QByteArray builtLetters;              // the type's, whose boxes these are
+    std::vector<QDoubleSpinBox *> built;  // a box a dimension, in the type's order
 };
 
 } // namespace ui

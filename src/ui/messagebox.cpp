@@ -3,6 +3,8 @@
 
 #include "ui/messagebox.h"
 
+#include "words/windows.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,7 +20,7 @@ void MessageBoxes::show(const rt::Message &message)
         box.setPalette(owner->palette());
     }
     // A Chinese desktop labels the one button "确定", whatever Qt's translations say.
-    box.setDefaultButton(box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(words::mainWindow().ok, QMessageBox::AcceptRole));
     open = true;
     box.exec();
     open = false;

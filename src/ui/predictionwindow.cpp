@@ -3,16 +3,16 @@
 
 #include "ui/predictionwindow.h"
 
-#include "antenna/nec2c.h"
-#include "antenna/touchstone.h"
+#include "rf/touchstone.h"
 #include "runtime/format.h"
+#include "state/document.h"
 #include "ui/accessible.h"
 #include "ui/analyserpanel.h"
 #include "ui/currentplot.h"
-#include "ui/document.h"
 #include "ui/installationgroup.h"
 #include "ui/layout.h"
 #include "ui/swrplot.h"
+#include "words/windows.h"
 #include "words/words.h"
 
 #include <QCloseEvent>
@@ -32,8 +32,6 @@ namespace ui {
 
 namespace {
 
-constexpr auto noResults = "尚无结果：请先在主窗口按“输出结果”";
-
 QLabel *textLabel(QWidget *parent, const QString &name = {})
 {
     auto *label = new QLabel(parent);
@@ -47,14 +45,14 @@ QLabel *textLabel(QWidget *parent, const QString &name = {})
 
 } // namespace
 
-PredictionWindow::PredictionWindow(Document *document, QWidget *parent)
-    : QWidget(parent, Qt::Window), document(document),
-      makeSolver([] { return std::make_shared<antenna::Nec2c>(); })
+PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFactory makeSolver, QWidget *parent)
+    : QWidget(parent, Qt::Window), document(document), makeSolver(std::move(makeSolver))
 {
     installAccessibility();
+    const auto said = words::predictionWindow();
     setObjectName(QStringLiteral("prediction"));
-    setWindowTitle(QStringLiteral("性能预测 - Tolvera"));
-    setAccessibleDescription(QStringLiteral("用 NEC-2 模拟按计算结果制作的天线，并给出按管径修正的尺寸"));
+    setWindowTitle(said.title);
+    setAccessibleDescription(said.description);
     // Its own colours and face, as the main window has, whatever the desktop's.
     setPalette(windowPalette());
     setFont(qtFont(Font::Default));
@@ -64,31 +62,31 @@ PredictionWindow::PredictionWindow(Document *document, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    auto *tubeLabel = new QLabel(QStringLiteral("管材外径(&T)："), this);
+    auto *tubeLabel = new QLabel(said.tube, this);
     tube = new QDoubleSpinBox(this);
     tube->setObjectName(QStringLiteral("tube"));
     tube->setRange(0.1, 1000);
     tube->setDecimals(1);
     tube->setSingleStep(0.5);
-    tube->setValue(antenna::defaultTube);
-    tube->setSuffix(QStringLiteral(" 毫米"));
-    tube->setAccessibleName(QStringLiteral("管材外径 毫米"));
+    tube->setValue(document->inputs().conductor.diameter);
+    tube->setSuffix(said.millimetres);
+    tube->setAccessibleName(said.tubeSpoken);
     tubeLabel->setBuddy(tube);
-    tubeLabel->setAccessibleName(QStringLiteral("管材外径"));
+    tubeLabel->setAccessibleName(said.tubeName);
     status = textLabel(this);
     status->setObjectName(QStringLiteral("status"));
     progress = new QProgressBar(this);
     progress->setRange(0, 100);
-    progress->setAccessibleName(QStringLiteral("计算进度"));
+    progress->setAccessibleName(said.progress);
     progress->hide();
     top->addWidget(tubeLabel);
     top->addWidget(tube);
     top->addSpacing(12);
     top->addWidget(status, 1);
     top->addWidget(progress);
-    auto *import = new QPushButton(QStringLiteral("导入实测(&M)…"), this);
+    auto *import = new QPushButton(said.import, this);
     import->setObjectName(QStringLiteral("importMeasured"));
-    import->setAccessibleName(QStringLiteral("导入实测"));
+    import->setAccessibleName(said.importSpoken);
     connect(import, &QPushButton::clicked, this, &PredictionWindow::chooseMeasurement);
     top->addWidget(import);
     layout->addLayout(top);
@@ -101,7 +99,7 @@ PredictionWindow::PredictionWindow(Document *document, QWidget *parent)
     body->addLayout(results, 1);
     layout->addLayout(body, 1);
     auto *charts = new QHBoxLayout;
-    installation = new InstallationGroup(this);
+    installation = new InstallationGroup(document, this);
     installation->setFixedWidth(330);
     controls->addWidget(installation);
     plot = new SwrPlot(this);
@@ -141,8 +139,9 @@ PredictionWindow::PredictionWindow(Document *document, QWidget *parent)
     figure.coax = line(right, "figureCoax");
     figure.mast = line(right, "figureMast");
     lengths.heading = line(right, "length0");
-    for (std::size_t i = 0; i < lengths.rows.size(); ++i)
-        lengths.rows[i] = line(right, qPrintable(QStringLiteral("length%1").arg(i + 1)));
+    lengths.column = new QVBoxLayout;
+    lengths.column->setSpacing(4);
+    right->addLayout(lengths.column);
     figure.trim = line(right, "figure4");
     measured = {line(left, "measured0"), line(left, "measured1"), line(left, "measured3"), line(left, "measured2")};
     measured.cut->setFont([this] {
@@ -167,20 +166,17 @@ PredictionWindow::PredictionWindow(Document *document, QWidget *parent)
     connect(&tubeEdited, &QTimer::timeout, this, &PredictionWindow::simulate);
     connect(tube, &QDoubleSpinBox::valueChanged, &tubeEdited, qOverload<>(&QTimer::start));
     connect(installation, &InstallationGroup::changed, &tubeEdited, qOverload<>(&QTimer::start));
-    connect(document, &Document::changed, this, [this](Document::Changes what) {
-        if (what & Document::Results) {
-            if (this->document->results())
-                installation->setFormula(this->document->results()->lengths);
+    connect(document, &state::Document::changed, this, [this](state::Document::Changes what) {
+        if (what & state::Document::Results) {
+            installation->showCalculated();
             if (isVisible())
                 simulate();
         }
-        if (what & (Document::Measurements | Document::Live | Document::Log))
+        if (what & (state::Document::Measurements | state::Document::Live | state::Document::Log))
             showMeasurements();
     });
-    if (document->results())
-        installation->setFormula(document->results()->lengths);
     setAcceptDrops(true);
-    clear(QString::fromUtf8(noResults));
+    clear(said.noResults);
 }
 
 PredictionWindow::~PredictionWindow()
@@ -194,7 +190,7 @@ PredictionWindow::~PredictionWindow()
 
 const std::optional<antenna::Prediction> &PredictionWindow::prediction() const { return document->prediction(); }
 
-const std::vector<antenna::Measurement> &PredictionWindow::measurements() const { return document->measurements(); }
+const std::vector<rf::Measurement> &PredictionWindow::measurements() const { return document->measurements(); }
 
 void PredictionWindow::showEvent(QShowEvent *event)
 {
@@ -234,39 +230,40 @@ void PredictionWindow::clear(const QString &why)
     showMeasurements();
 }
 
+void PredictionWindow::takeInputs()
+{
+    auto inputs = document->inputs();
+    inputs.conductor = antenna::Conductor::tube(tube->value());
+    installation->fill(inputs);
+    document->setInputs(inputs);
+}
+
 void PredictionWindow::simulate()
 {
     stop();
-    const auto &results = document->results();
-    if (!results)
-        return clear(QString::fromUtf8(noResults));
-    const double mhz = results->mhz;
-    const auto j = antenna::JPole::of(results->lengths, tube->value());
-    const auto standing = installation->installation();
-    const auto built = standing.asBuilt ? antenna::JPole::of(*standing.asBuilt, j.tube) : j;
-    for (const auto &problem : {antenna::refusal(built, mhz), antenna::refusal(standing, built, mhz)}) {
-        if (problem)
-            return clear(words::problem(*problem));
-    }
-    clear(QStringLiteral("正在用 nec2c 计算 %1 MHz……").arg(results->frequency));
+    takeInputs();
+    const auto job = document->job();
+    if (!job)
+        return clear(words::predictionWindow().noResults);
+    const auto prepared = antenna::prepare(*job);
+    if (const auto *problem = std::get_if<antenna::Problem>(&prepared))
+        return clear(words::problem(*problem));
+    clear(words::simulating(document->results()->frequency));
     progress->setValue(0);
     progress->show();
 
     const auto solver = makeSolver();
     running = solver;
     const int asked = generation;
-    auto *thread = QThread::create([this, solver, j, mhz, asked, standing] {
-        const auto outcome = antenna::predict(
-            j, mhz, *solver,
-            [this, asked](int percent) {
-                // In tenths: each step is an event a screen reader must take,
-                // and a flood of them makes it drop the result's announcement.
-                QMetaObject::invokeMethod(this, [this, asked, percent] {
-                    if (asked == generation)
-                        progress->setValue(percent / 10 * 10);
-                }, Qt::QueuedConnection);
-            },
-            standing);
+    auto *thread = QThread::create([this, solver, job = *job, asked] {
+        const auto outcome = antenna::predict(job, *solver, [this, asked](int percent) {
+            // In tenths: each step is an event a screen reader must take,
+            // and a flood of them makes it drop the result's announcement.
+            QMetaObject::invokeMethod(this, [this, asked, percent] {
+                if (asked == generation)
+                    progress->setValue(percent / 10 * 10);
+            }, Qt::QueuedConnection);
+        });
         QMetaObject::invokeMethod(this, [this, asked, outcome] { arrived(asked, outcome); }, Qt::QueuedConnection);
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -295,7 +292,7 @@ void PredictionWindow::showPrediction()
     const auto &p = *document->prediction();
     const auto &frequency = document->results()->frequency;
     const auto f = words::figures(p, frequency);
-    status->setText(QStringLiteral("预测完成：%1 MHz，管径 %2 毫米").arg(frequency, rt::format00(p.asCut.tube)));
+    status->setText(words::predicted(frequency, rt::format00(p.asCut.conductor.diameter)));
     figure.atF->setText(f.atF);
     figure.lowest->setText(f.lowest);
     figure.band->setText(f.band);
@@ -306,14 +303,27 @@ void PredictionWindow::showPrediction()
     figure.coax->setText(f.coax);
     figure.mast->setText(f.mast);
     figure.trim->setText(f.trim);
-    elevation->setPattern(p.pattern, QStringLiteral("J 所在平面内的仰角方向图，") + f.gain + QStringLiteral("，") + f.elevation);
+    elevation->setPattern(p.pattern, words::elevationDescribed(f.gain, f.elevation));
     currents->setVisible(p.coaxCurrent || p.mastCurrent);
-    currents->setPrediction(p, QStringList{f.coax, f.mast}.join(QStringLiteral("，")));
+    currents->setPrediction(p, words::joined({f.coax, f.mast}));
 
     const auto rows = words::lengthRows(p);
+    // A label a dimension, named by its letter ("lengthA"), the total last.
+    QByteArray letters = p.corrected.type->letters().toByteArray();
+    if (const auto total = p.corrected.type->total(p.corrected))
+        letters += total->letter;
+    while (lengths.rows.size() < std::size_t(letters.size())) {
+        auto *label = textLabel(this);
+        lengths.column->addWidget(label);
+        lengths.rows.push_back(label);
+    }
     lengths.heading->setText(rows.front());
-    for (std::size_t i = 0; i < lengths.rows.size(); ++i)
-        lengths.rows[i]->setText(rows[qsizetype(i) + 1]);
+    for (std::size_t i = 0; i < lengths.rows.size(); ++i) {
+        const bool shown = i < std::size_t(letters.size());
+        lengths.rows[i]->setObjectName(shown ? QStringLiteral("length%1").arg(i + 1) : QString());
+        lengths.rows[i]->setText(shown ? rows[qsizetype(i) + 1] : QString());
+        lengths.rows[i]->setVisible(shown);
+    }
     model->setText(f.model);
     showMeasurements();
     announcer->announce(words::spokenPrediction(p, frequency));
@@ -336,35 +346,36 @@ void PredictionWindow::showMeasurements()
     words::MeasuredFigures f;
     const auto sweeps = document->sweeps();
     if (!sweeps.empty()) {
-        f = words::measuredFigures(sweeps.back(), document->trimFigure(), mhz);
+        f = words::measuredFigures(sweeps.back(), document->advice(sweeps.back()), mhz);
         described << f.lowest << f.band << f.impedance << f.cut;
     }
     measured.lowest->setText(f.lowest);
     measured.band->setText(f.band);
     measured.impedance->setText(f.impedance);
     measured.cut->setText(f.cut);
-    plot->setChart(chartOf(p, sweeps, mhz), described.join(QStringLiteral("，")));
+    plot->setChart(chartOf(p, sweeps, mhz), words::joined(described));
 }
 
 void PredictionWindow::chooseMeasurement()
 {
     if (messages.isOpen())
         return;
-    const auto name = QFileDialog::getOpenFileName(this, QStringLiteral("导入实测扫频"), QString(),
-                                                   QStringLiteral("Touchstone (*.s1p *.s2p);;所有文件 (*)"));
+    const auto said = words::predictionWindow();
+    const auto name = QFileDialog::getOpenFileName(this, said.importTitle, QString(), said.importFilter);
     if (!name.isEmpty())
         importMeasurement(name);
 }
 
 bool PredictionWindow::importMeasurement(const QString &fileName)
 {
-    const auto read = antenna::readTouchstone(fileName);
-    if (const auto *error = std::get_if<antenna::TouchstoneError>(&read)) {
-        messages.show({words::touchstoneError(*error, fileName), rt::MessageIcon::Critical, QStringLiteral("无法读取实测文件")});
+    const auto read = rf::readTouchstone(fileName);
+    if (const auto *error = std::get_if<rf::TouchstoneError>(&read)) {
+        messages.show({words::touchstoneError(*error, fileName), rt::MessageIcon::Critical,
+                       words::predictionWindow().cannotImport});
         return false;
     }
-    document->addMeasurement(antenna::measuredFile(fileName, std::get<antenna::TouchstoneFile>(read).reflection));
-    announcer->announce(QStringLiteral("已导入，") + measured.lowest->text() + QStringLiteral("，") + measured.cut->text());
+    document->addMeasurement(rf::measuredFile(fileName, std::get<rf::TouchstoneFile>(read).reflection));
+    announcer->announce(words::imported(measured.lowest->text(), measured.cut->text()));
     return true;
 }
 

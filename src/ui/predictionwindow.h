@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "antenna/measurement.h"
 #include "antenna/prediction.h"
 #include "antenna/solver.h"
+#include "rf/measurement.h"
 #include "ui/messagebox.h"
 
 #include <QPointer>
@@ -22,13 +22,17 @@ class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QThread;
+class QVBoxLayout;
+
+namespace state {
+class Document;
+}
 
 namespace ui {
 
 class AnalyserPanel;
 class Announcer;
 class CurrentPlot;
-class Document;
 class ElevationPlot;
 class InstallationGroup;
 class SwrPlot;
@@ -37,19 +41,18 @@ class SwrPlot;
 // stands, simulated while the window stays responsive, and its lengths for
 // the builder's tube. It simulates the document's results when it appears
 // and again when the tube, the installation or the results change; a new
-// request stops the one under way, and so does closing the window. Analyser sweeps dropped on it or imported go
-// into the document and are drawn over the prediction, with what to cut.
+// request stops the one under way, and so does closing the window.
+// Analyser sweeps dropped on it or imported go into the document and are
+// drawn over the prediction, with what to cut.
 class PredictionWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // What simulates: nec2c unless told otherwise.
-    using SolverFactory = std::function<std::shared_ptr<antenna::Solver>()>;
-
-    explicit PredictionWindow(Document *document, QWidget *parent = nullptr);
+    // `makeSolver` gives what simulates, for each prediction.
+    PredictionWindow(state::Document *document, antenna::SolverFactory makeSolver, QWidget *parent = nullptr);
     ~PredictionWindow() override;
 
-    void setSolverFactory(SolverFactory factory) { makeSolver = std::move(factory); }
+    void setSolverFactory(antenna::SolverFactory factory) { makeSolver = std::move(factory); }
 
     // The last prediction for the results and this tube, once it is in.
     const std::optional<antenna::Prediction> &prediction() const;
@@ -60,7 +63,7 @@ public:
     // read gets a message naming the file and the line, and changes
     // nothing. Returns whether it was read.
     bool importMeasurement(const QString &fileName);
-    const std::vector<antenna::Measurement> &measurements() const;
+    const std::vector<rf::Measurement> &measurements() const;
     AnalyserPanel *analyser() const { return analyserPanel; }
 
 protected:
@@ -77,9 +80,11 @@ private:
     void showMeasurements();
     void chooseMeasurement();
     void clear(const QString &why);
+    // The tube and the installation as the boxes show them, into the document.
+    void takeInputs();
 
-    Document *document;
-    SolverFactory makeSolver;
+    state::Document *document;
+    antenna::SolverFactory makeSolver;
     std::shared_ptr<antenna::Solver> running;
     QList<QPointer<QThread>> threads;
     int generation = 0;
@@ -101,7 +106,8 @@ private:
     struct
     {
         QLabel *heading;
-        std::array<QLabel *, 5> rows; // A to E
+        QVBoxLayout *column;
+        std::vector<QLabel *> rows; // the type's dimensions, and its total
     } lengths{};
     struct
     {

@@ -3,6 +3,8 @@
 
 #include "ui/swrplot.h"
 
+#include "words/windows.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -40,22 +42,20 @@ double tickStep(double span, int ticks)
     return 10 * power;
 }
 
-SwrChart chartOf(const std::optional<antenna::Prediction> &p, const std::vector<antenna::Measurement> &measured,
-                 double mhz)
+SwrChart chartOf(const std::optional<antenna::Prediction> &p, const std::vector<rf::Measurement> &measured, double mhz)
 {
+    const auto said = words::plots();
     SwrChart chart;
     chart.mark = mhz;
     if (p) {
         const auto band = antenna::bandAround(p->mhz);
         chart.from = band.from;
         chart.to = band.last();
-        const bool installed = !p->installation.isBare();
-        const QString there = installed ? QStringLiteral("，安装后") : QString();
-        chart.curves = {{p->swr(), (p->installation.asBuilt ? QStringLiteral("按实际尺寸") : QStringLiteral("按公式")) + there,
-                         formulaBlue, Qt::SolidLine, 2},
-                        {p->correctedSwr(), QStringLiteral("按管径修正") + there, correctedGreen, Qt::DashLine, 2}};
-        if (p->freeSpace) // the same J alone, for comparison
-            chart.curves.push_back({p->freeSpace->swr(), QStringLiteral("同一天线在自由空间"), freeSpaceGrey, Qt::DotLine, 1.5});
+        const QString there = p->installation.isBare() ? QString() : said.whereItStands;
+        chart.curves = {{p->feed, (p->asBuilt ? said.asBuilt : said.asCalculated) + there, formulaBlue, Qt::SolidLine, 2},
+                        {p->correctedFeed, said.corrected + there, correctedGreen, Qt::DashLine, 2}};
+        if (p->freeSpace) // the same antenna alone, for comparison
+            chart.curves.push_back({*p->freeSpace, said.freeSpace, freeSpaceGrey, Qt::DotLine, 1.5});
     }
     for (std::size_t i = 0; i < measured.size(); ++i) {
         const auto &m = measured[i];
@@ -63,7 +63,7 @@ SwrChart chartOf(const std::optional<antenna::Prediction> &p, const std::vector<
         QColor colour = measuredRed;
         if (!last) // earlier cuts fade, the older the fainter
             colour.setAlpha(int(60 + 100.0 * double(i + 1) / double(measured.size())));
-        chart.curves.push_back({m.data.swr(), QStringLiteral("实测 ") + m.label, colour, Qt::SolidLine, last ? 2.5 : 1.5});
+        chart.curves.push_back({m.data, words::measuredCurve(m.label), colour, Qt::SolidLine, last ? 2.5 : 1.5});
         const double first = m.data.points.front().mhz, end = m.data.points.back().mhz;
         const bool empty = chart.to <= chart.from;
         chart.from = empty ? first : std::min(chart.from, first);
@@ -93,9 +93,12 @@ void paintSwrChart(QPainter &p, const QRectF &rect, const SwrChart &chart, const
     const double line = metrics.height();
     p.fillRect(rect, colours.background);
 
+    std::vector<std::vector<rf::SwrPoint>> swr;
+    for (const auto &curve : chart.curves)
+        swr.push_back(curve.data.swr());
     double top = 3;
-    for (const auto &curve : chart.curves) {
-        for (const auto &pt : curve.points) {
+    for (const auto &points : swr) {
+        for (const auto &pt : points) {
             if (pt.mhz >= chart.from && pt.mhz <= chart.to && std::isfinite(pt.swr))
                 top = std::max(top, std::ceil(pt.swr));
         }
@@ -156,10 +159,11 @@ void paintSwrChart(QPainter &p, const QRectF &rect, const SwrChart &chart, const
     // The curves, cut off at the top.
     p.save();
     p.setClipRect(plot);
-    for (const auto &curve : chart.curves) {
+    for (std::size_t c = 0; c < chart.curves.size(); ++c) {
+        const auto &curve = chart.curves[c];
         QPainterPath path;
         bool drawing = false;
-        for (const auto &pt : curve.points) {
+        for (const auto &pt : swr[c]) {
             if (!std::isfinite(pt.swr)) {
                 drawing = false;
                 continue;
@@ -212,8 +216,7 @@ void paintElevation(QPainter &p, const QRectF &rect, const std::vector<antenna::
                                       : std::min(rect.width(), rect.height() - 3 * line) / 2 - line * 0.5;
     const QPointF centre(rect.center().x(), rect.top() + line * 1.8 + radius);
     p.setPen(colours.text);
-    const QString title = aboveGround ? QStringLiteral("仰角方向图（J 所在平面，地面以上）")
-                                      : QStringLiteral("仰角方向图（J 所在平面）");
+    const QString title = aboveGround ? words::plots().elevationOverGround : words::plots().elevationTitle;
     p.drawText(QPointF(rect.center().x() - metrics.horizontalAdvance(title) / 2, rect.top() + line * 1.1), title);
     if (pattern.empty() || radius <= 0) {
         p.restore();
@@ -258,7 +261,7 @@ void paintElevation(QPainter &p, const QRectF &rect, const std::vector<antenna::
     p.setPen(QPen(colours.mark, 1.5 * scale));
     p.drawPolygon(shape);
     p.setPen(colours.text);
-    const QString label = QStringLiteral("0 dB = %1 dBi，环距 10 dB").arg(QString::number(peak, 'f', 1));
+    const QString label = words::elevationScale(peak);
     p.drawText(QPointF(rect.center().x() - metrics.horizontalAdvance(label) / 2, rect.bottom() - line * 0.3), label);
     p.restore();
 }
@@ -267,7 +270,7 @@ SwrPlot::SwrPlot(QWidget *parent) : QWidget(parent)
 {
     setMinimumSize(360, 240);
     setFocusPolicy(Qt::StrongFocus); // a screen reader user reaches its description
-    setAccessibleName(QStringLiteral("驻波比曲线"));
+    setAccessibleName(words::plots().swrName);
 }
 
 void SwrPlot::setChart(const SwrChart &chart, const QString &description)
@@ -288,7 +291,7 @@ ElevationPlot::ElevationPlot(QWidget *parent) : QWidget(parent)
 {
     setMinimumSize(180, 200);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("仰角方向图"));
+    setAccessibleName(words::plots().elevationName);
 }
 
 void ElevationPlot::setPattern(const std::vector<antenna::Gain> &gains, const QString &description)

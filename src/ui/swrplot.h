@@ -3,10 +3,9 @@
 
 #pragma once
 
-#include "antenna/measurement.h"
-#include "antenna/solution.h"
 #include "antenna/prediction.h"
-#include "antenna/swr.h"
+#include "antenna/solution.h"
+#include "rf/measurement.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,9 +20,11 @@ class QRectF;
 
 namespace ui {
 
+// One curve of a plot: the one-port it shows a view of (SWR, or the
+// reflection on a Smith chart), and how it is drawn.
 struct PlotCurve
 {
-    std::vector<antenna::SwrPoint> points;
+    rf::OnePort data;
     QString label; // for the legend
     QColor colour;
     Qt::PenStyle style = Qt::SolidLine;
@@ -59,8 +60,7 @@ void paintElevation(QPainter &painter, const QRectF &rect, const std::vector<ant
 // The prediction's curves (the J as calculated, and as corrected for the
 // tube) and the analyser's sweeps, the last strongest and the earlier
 // fading, over a range that covers them all; f marked.
-SwrChart chartOf(const std::optional<antenna::Prediction> &p, const std::vector<antenna::Measurement> &measured,
-                 double mhz);
+SwrChart chartOf(const std::optional<antenna::Prediction> &p, const std::vector<rf::Measurement> &measured, double mhz);
 
 // The colours on screen, from the widget's palette.
 ChartColours screenColours(const QPalette &palette);

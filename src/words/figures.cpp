@@ -22,6 +22,15 @@ QString shift(double mhz)
     return decimals(mhz, 3) + QStringLiteral(" MHz");
 }
 
+// "A, B": letters named in a list.
+QString letterList(QByteArrayView letters)
+{
+    QStringList named;
+    for (const char letter : letters)
+        named << QString(QLatin1Char(letter));
+    return named.join(Tolvera::tr(", "));
+}
+
 // "+1.200 MHz", "-150 kHz".
 QString shiftSigned(double mhz) { return (mhz < 0 ? QStringLiteral("-") : QStringLiteral("+")) + shift(std::abs(mhz)); }
 
@@ -69,7 +78,7 @@ QString signedDb(double db) { return (db < 0 ? QStringLiteral("-") : QStringLite
 // it stands, everything as set.
 QString modelled(const antenna::Prediction &p)
 {
-    const QString tube = rt::format00(p.asCut.tube);
+    const QString tube = rt::format00(p.asCut.conductor.diameter);
     const auto &inst = p.installation;
     if (inst.isBare())
         return Tolvera::tr("NEC-2 model (nec2c) in free space, copper tube centre lines, tube %1 mm, %2 segments; "
@@ -170,48 +179,34 @@ PredictionFigures figures(const antenna::Prediction &p, const QString &frequency
     if (p.mastCurrent)
         f.mast = Tolvera::tr("current on the mast: %1 of the feed current, the most %2 m below the J")
                      .arg(percent(p.mastCurrent->largest), decimals(p.mastCurrent->at, 2));
-    f.trim = Tolvera::tr("trim: 10 mm off A (and B in proportion) raises the resonance by %1").arg(shift(p.mhzPer10mmOfA));
+    const auto resonant = p.corrected.type->resonant();
+    f.trim = resonant.size() > 1
+                 ? Tolvera::tr("trim: 10 mm off %2 (and %3 in proportion) raises the resonance by %1")
+                       .arg(shift(p.mhzPer10mm), QString(QLatin1Char(resonant.front())), letterList(resonant.sliced(1)))
+                 : Tolvera::tr("trim: 10 mm off %2 raises the resonance by %1")
+                       .arg(shift(p.mhzPer10mm), QString(QLatin1Char(resonant.front())));
     return f;
-}
-
-QString optionOf(const antenna::Problem &p)
-{
-    using Kind = antenna::Problem::Kind;
-    switch (p.kind) {
-    case Kind::BadHeight:
-        return QStringLiteral("--height");
-    case Kind::BadMast:
-        return QStringLiteral("--mast");
-    case Kind::BadCoax:
-        return QStringLiteral("--coax");
-    case Kind::BadChoke:
-    case Kind::ChokeWithoutCoax:
-        return QStringLiteral("--choke");
-    case Kind::ChokeBelowGround:
-        return QStringLiteral("--choke-at");
-    default:
-        return {};
-    }
 }
 
 QStringList lengthRows(const antenna::Prediction &p)
 {
     const auto &c = p.corrected;
     const auto &a = p.asCut;
-    const std::array<std::pair<double, double>, 5> values{
-        {{c.a, a.a}, {c.b, a.b}, {c.c, a.c}, {c.d, a.d}, {p.correctedE(), a.e()}}};
+    std::vector<std::tuple<char, double, double>> values;
+    for (const char letter : a.type->letters())
+        values.emplace_back(letter, c[letter], a[letter]);
+    if (const auto total = a.type->total(c))
+        values.emplace_back(total->letter, total->mm, a.type->total(a)->mm);
     qsizetype width = 0;
-    for (const auto &[corrected, formula] : values)
+    for (const auto &[letter, corrected, formula] : values)
         width = std::max(width, rt::format00(corrected).size());
-    QStringList rows{p.installation.isBare() && !p.installation.asBuilt
+    QStringList rows{p.installation.isBare() && !p.asBuilt
                          ? Tolvera::tr("corrected for the tube (the formula's in brackets):")
                      : p.installation.isBare() ? Tolvera::tr("corrected for the tube (as built in brackets):")
-                     : p.installation.asBuilt  ? Tolvera::tr("corrected for the tube where it stands (as built in brackets):")
+                     : p.asBuilt               ? Tolvera::tr("corrected for the tube where it stands (as built in brackets):")
                                                : Tolvera::tr("corrected for the tube where it stands (the formula's in brackets):")};
-    for (const auto &r : calc::results) {
-        const auto &[corrected, formula] = values[calc::indexOf(r.letter)];
-        rows << Tolvera::tr("%1  %2 mm  (%3)").arg(QLatin1Char(r.letter)).arg(rt::format00(corrected), int(width)).arg(rt::format00(formula));
-    }
+    for (const auto &[letter, corrected, formula] : values)
+        rows << Tolvera::tr("%1  %2 mm  (%3)").arg(QLatin1Char(letter)).arg(rt::format00(corrected), int(width)).arg(rt::format00(formula));
     return rows;
 }
 
@@ -219,13 +214,19 @@ QString spokenPrediction(const antenna::Prediction &p, const QString &frequency)
 {
     const auto f = figures(p, frequency);
     const auto &c = p.corrected;
-    const QString said = Tolvera::tr("prediction done, %1, %2, corrected for the tube A %3 mm, B %4 mm, C %5 mm")
-                             .arg(f.atF, f.lowest, rt::format00(c.a), rt::format00(c.b), rt::format00(c.c));
+    // What the correction moved, as the builder cuts it.
+    QByteArray moved = c.type->resonant().toByteArray();
+    if (const auto match = c.type->match())
+        moved += *match;
+    QStringList lengths;
+    for (const char letter : moved)
+        lengths << Tolvera::tr("%1 %2 mm").arg(QLatin1Char(letter)).arg(rt::format00(c[letter]));
+    const QString said = Tolvera::tr("prediction done, %1, %2, corrected for the tube %3")
+                             .arg(f.atF, f.lowest, lengths.join(Tolvera::tr(", ")));
     return f.coax.isEmpty() ? said : said + Tolvera::tr(", ") + f.coax;
 }
 
-MeasuredFigures measuredFigures(const antenna::Measurement &m, const std::optional<antenna::TrimFigure> &trim,
-                                double targetMhz)
+MeasuredFigures measuredFigures(const rf::Measurement &m, const std::optional<antenna::Cut> &advice, double targetMhz)
 {
     const auto &s = m.summary;
     MeasuredFigures f;
@@ -234,8 +235,7 @@ MeasuredFigures measuredFigures(const antenna::Measurement &m, const std::option
     f.band = s.band2 ? Tolvera::tr("measured SWR <= 2 from %1 to %2 MHz").arg(decimals(s.band2->first, 3), decimals(s.band2->second, 3))
                      : Tolvera::tr("measured SWR <= 2 nowhere");
     f.impedance = Tolvera::tr("measured Z at the lowest SWR: %1 ohm").arg(impedance(m.zAtBest));
-    f.cut = trim ? Tolvera::tr("to reach %1 MHz: %2")
-                       .arg(QString::number(targetMhz, 'g', 10), cutAdvice(antenna::cutFor(s.best.mhz, targetMhz, *trim)))
+    f.cut = advice ? Tolvera::tr("to reach %1 MHz: %2").arg(QString::number(targetMhz, 'g', 10), cutAdvice(*advice))
                  : Tolvera::tr("what to cut: once the prediction is in");
     return f;
 }
@@ -246,13 +246,16 @@ QString keptSweepLine(const antenna::TrimLog &log, std::size_t i)
     const auto resonances = log.resonances();
     const QString when = k.time.toLocalTime().toString(QStringLiteral("HH:mm"));
     const QString at = decimals(resonances[i], 3);
-    QString cut;
-    if (std::lround(k.cutA * 10) == 0 && std::lround(k.cutB * 10) == 0)
-        cut = Tolvera::tr("nothing cut");
-    else // a negative cut is tube let out: said as such, not as "-5 mm off"
-        cut = (k.cutA < 0 ? Tolvera::tr("A %1 mm longer") : Tolvera::tr("A %1 mm off")).arg(decimals(std::abs(k.cutA), 1))
-              + Tolvera::tr(", ")
-              + (k.cutB < 0 ? Tolvera::tr("B %1 mm longer") : Tolvera::tr("B %1 mm off")).arg(decimals(std::abs(k.cutB), 1));
+    QStringList cuts;
+    bool any = false;
+    for (const auto &[letter, mm] : k.cut.mm) {
+        any = any || std::lround(mm * 10) != 0;
+        // a negative cut is tube let out: said as such, not as "-5 mm off"
+        cuts << (mm < 0 ? Tolvera::tr("%1 %2 mm longer") : Tolvera::tr("%1 %2 mm off"))
+                    .arg(QLatin1Char(letter))
+                    .arg(decimals(std::abs(mm), 1));
+    }
+    const QString cut = any ? cuts.join(Tolvera::tr(", ")) : Tolvera::tr("nothing cut");
     QString said = i == 0 ? Tolvera::tr("sweep %1 at %2: resonance %3 MHz").arg(i + 1).arg(when, at)
                           : Tolvera::tr("sweep %1 at %2, %3: resonance %4 MHz (%5)")
                                 .arg(i + 1)
@@ -264,22 +267,35 @@ QString keptSweepLine(const antenna::TrimLog &log, std::size_t i)
 
 QString measuredTrimLine(const antenna::TrimFigure &own, const antenna::Prediction *model)
 {
-    return model ? Tolvera::tr("measured: 10 mm off A raises the resonance by %1; the model: %2")
-                       .arg(shift(own.mhzPer10mmOfA), shift(model->mhzPer10mmOfA))
-                 : Tolvera::tr("measured: 10 mm off A raises the resonance by %1").arg(shift(own.mhzPer10mmOfA));
+    const QString letter(QLatin1Char(own.letter));
+    return model ? Tolvera::tr("measured: 10 mm off %3 raises the resonance by %1; the model: %2")
+                       .arg(shift(own.mhzPer10mm), shift(model->mhzPer10mm), letter)
+                 : Tolvera::tr("measured: 10 mm off %2 raises the resonance by %1").arg(shift(own.mhzPer10mm), letter);
 }
 
 QString cutAdvice(const antenna::Cut &cut)
 {
-    const long a = std::lround(std::abs(cut.a));
-    const long b = std::lround(std::abs(cut.b));
-    if (a == 0)
+    if (cut.mm.empty() || std::lround(std::abs(cut.mm.front().second)) == 0)
         return Tolvera::tr("it resonates on the target: nothing to cut");
-    if (cut.a > 0)
-        return a == b ? Tolvera::tr("cut about %1 mm off A and %1 mm off B").arg(a)
-                      : Tolvera::tr("cut about %1 mm off A and %2 mm off B").arg(a).arg(b);
-    return a == b ? Tolvera::tr("add about %1 mm to A and %1 mm to B").arg(a)
-                  : Tolvera::tr("add about %1 mm to A and %2 mm to B").arg(a).arg(b);
+    const bool off = cut.mm.front().second > 0;
+    QStringList letters, each;
+    bool alike = true;
+    const long first = std::lround(std::abs(cut.mm.front().second));
+    for (const auto &[letter, mm] : cut.mm) {
+        const long rounded = std::lround(std::abs(mm));
+        alike = alike && rounded == first;
+        letters << QString(QLatin1Char(letter));
+        each << (off ? Tolvera::tr("%1 mm off %2") : Tolvera::tr("%1 mm to %2")).arg(rounded).arg(QLatin1Char(letter));
+    }
+    if (alike && letters.size() > 1)
+        return (off ? Tolvera::tr("cut about %1 mm off each of %2") : Tolvera::tr("add about %1 mm to each of %2"))
+            .arg(first)
+            .arg(letters.join(Tolvera::tr(" and ", "between the letters of cuts alike")));
+    // "cut about 12 mm off A and 4 mm off B"
+    QString said = each.takeLast();
+    if (!each.isEmpty())
+        said = each.join(Tolvera::tr(", ")) + Tolvera::tr(" and ") + said;
+    return (off ? Tolvera::tr("cut about %1") : Tolvera::tr("add about %1")).arg(said);
 }
 
 } // namespace words

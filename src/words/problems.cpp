@@ -3,6 +3,8 @@
 
 #include "words/words.h"
 
+#include "antenna/types.h"
+
 #include <QFileInfo>
 
 namespace words {
@@ -106,11 +108,35 @@ QString analyserFault(const analyser::Fault &fault)
     return Tolvera::tr("%1: ").arg(fault.port) + what;
 }
 
+QString antennaTypes()
+{
+    QStringList ids;
+    for (const auto *type : antenna::antennaTypes())
+        ids << type->id();
+    return Tolvera::tr("the antenna type is one of %1").arg(ids.join(QStringLiteral(", ")));
+}
+
+QString asBuiltWanted(const antenna::AntennaType &type)
+{
+    if (type.id() == QLatin1StringView("j"))
+        return Tolvera::tr("four lengths A,B,C,D in mm, all above 0, with C < B < A");
+    QStringList letters;
+    for (const char letter : type.letters())
+        letters << QString(QLatin1Char(letter));
+    return Tolvera::tr("the lengths %1 in mm, all above 0, in this order or as %2=… pairs")
+        .arg(letters.join(QLatin1Char(',')), letters.front());
+}
+
+QString pointsRange()
+{
+    return Tolvera::tr("from %1 to %2 points").arg(analyser::leastPoints).arg(analyser::mostPoints);
+}
+
 QString uncalibrated() { return Tolvera::tr("raw ratios from a V2, not a calibrated measurement: read them with care"); }
 
-QString touchstoneError(const antenna::TouchstoneError &e, const QString &file)
+QString touchstoneError(const rf::TouchstoneError &e, const QString &file)
 {
-    using Kind = antenna::TouchstoneError::Kind;
+    using Kind = rf::TouchstoneError::Kind;
     const QString name = QFileInfo(file).fileName();
     const QString where = e.line > 0 ? Tolvera::tr("%1, line %2: ").arg(name).arg(e.line) : Tolvera::tr("%1: ").arg(name);
     QString what;

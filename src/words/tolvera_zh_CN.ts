@@ -40,20 +40,12 @@
         <translation>自由空间增益 %1 dBi（水平方向 %2 dBi）</translation>
     </message>
     <message>
-        <source>trim: 10 mm off A (and B in proportion) raises the resonance by %1</source>
-        <translation>修剪：A 每剪短 10 毫米（B 按比例剪短），谐振频率升高 %1</translation>
-    </message>
-    <message>
         <source>corrected for the tube (the formula&apos;s in brackets):</source>
         <translation>按管径修正（括号内为公式值）：</translation>
     </message>
     <message>
         <source>%1  %2 mm  (%3)</source>
         <translation>%1  %2 毫米（%3）</translation>
-    </message>
-    <message>
-        <source>prediction done, %1, %2, corrected for the tube A %3 mm, B %4 mm, C %5 mm</source>
-        <translation>预测完成，%1，%2，按管径修正 A %3 毫米，B %4 毫米，C %5 毫米</translation>
     </message>
     <message>
         <source>measured %1: lowest SWR %2 at %3 MHz</source>
@@ -86,22 +78,6 @@
     <message>
         <source>it resonates on the target: nothing to cut</source>
         <translation>谐振已在目标频率上，无需修剪</translation>
-    </message>
-    <message>
-        <source>cut about %1 mm off A and %1 mm off B</source>
-        <translation>A、B 各剪短约 %1 毫米</translation>
-    </message>
-    <message>
-        <source>cut about %1 mm off A and %2 mm off B</source>
-        <translation>A 剪短约 %1 毫米，B 剪短约 %2 毫米</translation>
-    </message>
-    <message>
-        <source>add about %1 mm to A and %1 mm to B</source>
-        <translation>A、B 各加长约 %1 毫米</translation>
-    </message>
-    <message>
-        <source>add about %1 mm to A and %2 mm to B</source>
-        <translation>A 加长约 %1 毫米，B 加长约 %2 毫米</translation>
     </message>
     <message>
         <source>cannot model it: the frequency must be positive</source>
@@ -460,14 +436,6 @@
         <translation>；%1</translation>
     </message>
     <message>
-        <source>measured: 10 mm off A raises the resonance by %1; the model: %2</source>
-        <translation>实测：A 每剪短 10 毫米，谐振升高 %1；模型：%2</translation>
-    </message>
-    <message>
-        <source>measured: 10 mm off A raises the resonance by %1</source>
-        <translation>实测：A 每剪短 10 毫米，谐振升高 %1</translation>
-    </message>
-    <message>
         <source>no such port, or it is gone</source>
         <translation>没有这个端口，或者已被拔出</translation>
     </message>
@@ -524,15 +492,660 @@
         <translation>--points 和 --save 只与 --sweep 一起使用</translation>
     </message>
     <message>
-        <source>from 2 to 10001 points</source>
-        <translation>点数应为 2 至 10001</translation>
+        <source>trim: 10 mm off %2 (and %3 in proportion) raises the resonance by %1</source>
+        <translation>修剪：%2 每剪短 10 毫米（%3 按比例剪短），谐振频率升高 %1</translation>
+    </message>
+    <message>
+        <source>trim: 10 mm off %2 raises the resonance by %1</source>
+        <translation>修剪：%2 每剪短 10 毫米，谐振频率升高 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 mm</source>
+        <translation>%1 %2 毫米</translation>
+    </message>
+    <message>
+        <source>prediction done, %1, %2, corrected for the tube %3</source>
+        <translation>预测完成，%1，%2，按管径修正 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 mm longer</source>
+        <translation>%1 加长 %2 毫米</translation>
+    </message>
+    <message>
+        <source>%1 %2 mm off</source>
+        <translation>%1 剪短 %2 毫米</translation>
+    </message>
+    <message>
+        <source>measured: 10 mm off %3 raises the resonance by %1; the model: %2</source>
+        <translation>实测：%3 每剪短 10 毫米，谐振升高 %1；模型：%2</translation>
+    </message>
+    <message>
+        <source>measured: 10 mm off %2 raises the resonance by %1</source>
+        <translation>实测：%2 每剪短 10 毫米，谐振升高 %1</translation>
+    </message>
+    <message>
+        <source>%1 mm off %2</source>
+        <translation>%2 剪短约 %1 毫米</translation>
+    </message>
+    <message>
+        <source>%1 mm to %2</source>
+        <translation>%2 加长约 %1 毫米</translation>
+    </message>
+    <message>
+        <source>cut about %1 mm off each of %2</source>
+        <translation>%2 各剪短约 %1 毫米</translation>
+    </message>
+    <message>
+        <source>add about %1 mm to each of %2</source>
+        <translation>%2 各加长约 %1 毫米</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between the letters of cuts alike</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>cut about %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>add about %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>the antenna type is one of %1</source>
+        <translation>天线类型为以下之一：%1</translation>
+    </message>
+    <message>
+        <source>the lengths %1 in mm, all above 0, in this order or as %2=… pairs</source>
+        <translation>尺寸 %1（毫米），均大于 0，按此顺序给出，或写作 %2=… 的形式</translation>
+    </message>
+    <message>
+        <source>from %1 to %2 points</source>
+        <translation>点数应为 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>J antenna: a low radiation angle and some gain, twice the efficiency of a quarter-wave ground plane; the upper part radiates, the lower part matches; tuned, it is a pure 50-ohm resistance.</source>
+        <translation>J型天线，辐射仰角低且有一定的增益，效率是四分之一波长GP天线的二倍，上部是辐射段，下部是匹配段，调整好的天线阻抗为纯阻50欧。</translation>
+    </message>
+    <message>
+        <source>frequency MHz</source>
+        <translation>频率 MHz</translation>
+    </message>
+    <message>
+        <source>transmit frequency, in MHz</source>
+        <translation>发射频率，单位 MHz</translation>
+    </message>
+    <message>
+        <source>J antenna dimension diagram</source>
+        <translation>J型天线尺寸示意图</translation>
+    </message>
+    <message>
+        <source>A J antenna bent from one tube: the long element on the right, the short (matching) element on the left, joined at the bottom by a U bend; a 50-ohm coax enters from below, its two conductors attached to the two elements a little above the bend. Arrows mark the dimensions A, B, C and D.</source>
+        <translation>一根管材弯成的J型天线：右边是长振子，左边是短振子（匹配段），底部由U形弯相连；50欧同轴电缆从下方接入，两芯线分别接在两振子上、弯头上方不远处。箭头标出尺寸A、B、C、D。</translation>
+    </message>
+    <message>
+        <source>calculate</source>
+        <translation>输出结果</translation>
+    </message>
+    <message>
+        <source>Print the cut sheet…</source>
+        <translation>打印尺寸图…</translation>
+    </message>
+    <message>
+        <source>Save the cut sheet…</source>
+        <translation>保存尺寸图…</translation>
+    </message>
+    <message>
+        <source>Performance prediction…</source>
+        <translation>性能预测…</translation>
+    </message>
+    <message>
+        <source>No results yet: press &quot;calculate&quot; first</source>
+        <translation>尚无结果：请先按“输出结果”</translation>
+    </message>
+    <message>
+        <source>Print the cut sheet</source>
+        <translation>打印尺寸图</translation>
+    </message>
+    <message>
+        <source>Cannot print the cut sheet</source>
+        <translation>无法打印尺寸图</translation>
+    </message>
+    <message>
+        <source>Save the cut sheet</source>
+        <translation>保存尺寸图</translation>
+    </message>
+    <message>
+        <source>Cannot save the cut sheet:
+</source>
+        <translation>无法保存尺寸图：
+</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Performance prediction - Tolvera</source>
+        <translation>性能预测 - Tolvera</translation>
+    </message>
+    <message>
+        <source>Simulates the antenna as calculated with NEC-2 and gives its lengths corrected for the tube</source>
+        <translation>用 NEC-2 模拟按计算结果制作的天线，并给出按管径修正的尺寸</translation>
+    </message>
+    <message>
+        <source>&amp;Tube outside diameter:</source>
+        <translation>管材外径(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>tube outside diameter mm</source>
+        <translation>管材外径 毫米</translation>
+    </message>
+    <message>
+        <source>tube outside diameter</source>
+        <translation>管材外径</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> 毫米</translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation>计算进度</translation>
+    </message>
+    <message>
+        <source>Import &amp;measured…</source>
+        <translation>导入实测(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>import measured</source>
+        <translation>导入实测</translation>
+    </message>
+    <message>
+        <source>Import a measured sweep</source>
+        <translation>导入实测扫频</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p *.s2p);;All files (*)</source>
+        <translation>Touchstone (*.s1p *.s2p);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read the measured file</source>
+        <translation>无法读取实测文件</translation>
+    </message>
+    <message>
+        <source>No results yet: press &quot;calculate&quot; in the main window first</source>
+        <translation>尚无结果：请先在主窗口按“输出结果”</translation>
+    </message>
+    <message>
+        <source>Antenna t&amp;ype:</source>
+        <translation>天线类型(&amp;Y)：</translation>
+    </message>
+    <message>
+        <source>antenna type</source>
+        <translation>天线类型</translation>
+    </message>
+    <message>
+        <source>Simulating %1 MHz with nec2c…</source>
+        <translation>正在用 nec2c 计算 %1 MHz……</translation>
+    </message>
+    <message>
+        <source>Prediction done: %1 MHz, tube %2 mm</source>
+        <translation>预测完成：%1 MHz，管径 %2 毫米</translation>
+    </message>
+    <message>
+        <source>elevation pattern in the plane of the J</source>
+        <translation>J 所在平面内的仰角方向图</translation>
+    </message>
+    <message>
+        <source>imported</source>
+        <translation>已导入</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>&amp;Ground:</source>
+        <translation>地面(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>ground</source>
+        <translation>地面</translation>
+    </message>
+    <message>
+        <source>&amp;Height above ground:</source>
+        <translation>离地高度(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>height of the J&apos;s bottom above the ground m</source>
+        <translation>J 底部离地高度 米</translation>
+    </message>
+    <message>
+        <source>Lengt&amp;h below the J:</source>
+        <translation>J 下方长度(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>length of mast and coax below the J m</source>
+        <translation>J 下方桅杆和电缆的长度 米</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> 米</translation>
+    </message>
+    <message>
+        <source> ohm</source>
+        <translation> 欧</translation>
+    </message>
+    <message>
+        <source>Metal ma&amp;st</source>
+        <translation>金属桅杆(&amp;S)</translation>
+    </message>
+    <message>
+        <source>mast outside diameter mm</source>
+        <translation>桅杆外径 毫米</translation>
+    </message>
+    <message>
+        <source>Coa&amp;x</source>
+        <translation>同轴电缆(&amp;X)</translation>
+    </message>
+    <message>
+        <source>coax outside diameter mm</source>
+        <translation>电缆外径 毫米</translation>
+    </message>
+    <message>
+        <source>Chok&amp;e</source>
+        <translation>扼流圈(&amp;K)</translation>
+    </message>
+    <message>
+        <source>choke impedance ohm</source>
+        <translation>扼流圈阻抗 欧</translation>
+    </message>
+    <message>
+        <source>Be&amp;low the J:</source>
+        <translation>在 J 下方(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>choke below the J&apos;s bottom m</source>
+        <translation>扼流圈位于 J 底部以下 米</translation>
+    </message>
+    <message>
+        <source>Lengths as built (mm):</source>
+        <translation>实际制作尺寸（毫米）：</translation>
+    </message>
+    <message>
+        <source>As the &amp;formula</source>
+        <translation>按公式值(&amp;F)</translation>
+    </message>
+    <message>
+        <source>lengths as built back to the formula&apos;s</source>
+        <translation>实际尺寸恢复为公式值</translation>
+    </message>
+    <message>
+        <source>as built %1 mm</source>
+        <translation>实际 %1 毫米</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>分析仪</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect analyser…</source>
+        <translation>连接分析仪(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>connect analyser</source>
+        <translation>连接分析仪</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <translation>范围：</translation>
+    </message>
+    <message>
+        <source>sweep span plus or minus percent</source>
+        <translation>扫频范围 正负 百分之</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>点数：</translation>
+    </message>
+    <message>
+        <source>sweep points</source>
+        <translation>扫频点数</translation>
+    </message>
+    <message>
+        <source> points</source>
+        <translation> 点</translation>
+    </message>
+    <message>
+        <source>S&amp;weep</source>
+        <translation>扫频(&amp;W)</translation>
+    </message>
+    <message>
+        <source>sweep</source>
+        <translation>扫频</translation>
+    </message>
+    <message>
+        <source>Contin&amp;uous</source>
+        <translation>连续(&amp;U)</translation>
+    </message>
+    <message>
+        <source>continuous sweep</source>
+        <translation>连续扫频</translation>
+    </message>
+    <message>
+        <source>K&amp;eep this sweep…</source>
+        <translation>记录此次(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>keep this sweep</source>
+        <translation>记录此次扫频</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve trim log…</source>
+        <translation>保存修剪记录(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>save trim log</source>
+        <translation>保存修剪记录</translation>
+    </message>
+    <message>
+        <source>&amp;Open trim log…</source>
+        <translation>打开修剪记录(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>open trim log</source>
+        <translation>打开修剪记录</translation>
+    </message>
+    <message>
+        <source>Connect analyser</source>
+        <translation>连接分析仪</translation>
+    </message>
+    <message>
+        <source>analysers found</source>
+        <translation>找到的分析仪</translation>
+    </message>
+    <message>
+        <source>Looking for analysers…</source>
+        <translation>正在查找分析仪……</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Or type the &amp;port:</source>
+        <translation>或输入端口(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No analyser found: type the port</source>
+        <translation>没有找到分析仪：请输入端口</translation>
+    </message>
+    <message>
+        <source>Keep this sweep</source>
+        <translation>记录此次扫频</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>No&amp;te:</source>
+        <translation>备注(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Analyser fault</source>
+        <translation>分析仪出错</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2，%3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>Connecting %1…</source>
+        <translation>正在连接 %1……</translation>
+    </message>
+    <message>
+        <source>connected %1</source>
+        <translation>已连接 %1</translation>
+    </message>
+    <message>
+        <source>Found %1 analysers:</source>
+        <translation>找到 %1 台分析仪：</translation>
+    </message>
+    <message>
+        <source>live %1</source>
+        <translation>实时 %1</translation>
+    </message>
+    <message>
+        <source>sweep done</source>
+        <translation>扫频完成</translation>
+    </message>
+    <message>
+        <source>trim-log-%1</source>
+        <translation>修剪记录-%1</translation>
+    </message>
+    <message>
+        <source>%1 cut (&amp;%1):</source>
+        <translation>%1 剪短(&amp;%1)：</translation>
+    </message>
+    <message>
+        <source>%1 cut before the start (&amp;%1):</source>
+        <translation>开始前 %1 已剪短(&amp;%1)：</translation>
+    </message>
+    <message>
+        <source>%1 cut since the last (&amp;%1):</source>
+        <translation>上次以来 %1 剪短(&amp;%1)：</translation>
+    </message>
+    <message>
+        <source>%1 cut since the last mm</source>
+        <translation>上次以来 %1 剪短 毫米</translation>
+    </message>
+    <message>
+        <source>sweep %1</source>
+        <translation>第 %1 次</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>已记录</translation>
+    </message>
+    <message>
+        <source>Cannot save the trim log:
+%1
+%2</source>
+        <translation>无法保存修剪记录：
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the trim log:
+%1</source>
+        <translation>无法打开修剪记录：
+%1</translation>
+    </message>
+    <message>
+        <source>SWR curve</source>
+        <translation>驻波比曲线</translation>
+    </message>
+    <message>
+        <source>as the formula</source>
+        <translation>按公式</translation>
+    </message>
+    <message>
+        <source>as built</source>
+        <translation>按实际尺寸</translation>
+    </message>
+    <message>
+        <source>, where it stands</source>
+        <translation>，安装后</translation>
+    </message>
+    <message>
+        <source>corrected for the tube</source>
+        <translation>按管径修正</translation>
+    </message>
+    <message>
+        <source>the same antenna in free space</source>
+        <translation>同一天线在自由空间</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>实测</translation>
+    </message>
+    <message>
+        <source>elevation pattern</source>
+        <translation>仰角方向图</translation>
+    </message>
+    <message>
+        <source>Elevation pattern (in the plane of the J)</source>
+        <translation>仰角方向图（J 所在平面）</translation>
+    </message>
+    <message>
+        <source>Elevation pattern (in the plane of the J, above the ground)</source>
+        <translation>仰角方向图（J 所在平面，地面以上）</translation>
+    </message>
+    <message>
+        <source>current on the coax&apos;s shield and the mast</source>
+        <translation>电缆外皮和桅杆上的电流</translation>
+    </message>
+    <message>
+        <source>coax shield</source>
+        <translation>电缆外皮</translation>
+    </message>
+    <message>
+        <source>mast</source>
+        <translation>桅杆</translation>
+    </message>
+    <message>
+        <source>below the J&apos;s bottom (m)</source>
+        <translation>J 底部以下（米）</translation>
+    </message>
+    <message>
+        <source>choke</source>
+        <translation>扼流圈</translation>
+    </message>
+    <message>
+        <source>0 dB = %1 dBi, rings 10 dB apart</source>
+        <translation>0 dB = %1 dBi，环距 10 dB</translation>
+    </message>
+    <message>
+        <source>measured %1</source>
+        <translation>实测 %1</translation>
+    </message>
+    <message>
+        <source>Performance prediction: </source>
+        <translation>性能预测：</translation>
+    </message>
+    <message>
+        <source>Measured SWR</source>
+        <translation>实测驻波比</translation>
+    </message>
+    <message>
+        <source>Trim log:</source>
+        <translation>修剪记录：</translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>长度（毫米）</translation>
+    </message>
+    <message>
+        <source>What it measures</source>
+        <translation>测量内容</translation>
+    </message>
+    <message>
+        <source> (total tube length)</source>
+        <translation>（管材总长度）</translation>
+    </message>
+    <message>
+        <source>J antenna  %1 MHz</source>
+        <translation>J型天线  %1 MHz</translation>
+    </message>
+    <message>
+        <source>J-antenna-%1MHz.pdf</source>
+        <translation>J型天线-%1MHz.pdf</translation>
+    </message>
+    <message>
+        <source>E = A + B + 20 = %1 + %2 + 20 = %3 mm</source>
+        <translation>E = A + B + 20 = %1 + %2 + 20 = %3 毫米</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 毫米</translation>
+    </message>
+    <message>
+        <source>height of the long element, from the bottom of the U bend to its top</source>
+        <translation>长振子高度，从U形弯底部到顶端</translation>
+    </message>
+    <message>
+        <source>height of the short (matching) element, from the bottom of the U bend to its top</source>
+        <translation>短振子即匹配段的高度，从U形弯底部到顶端</translation>
+    </message>
+    <message>
+        <source>height of the feed point, from the bottom of the U bend to where the coax&apos;s conductors attach</source>
+        <translation>馈电点高度，从U形弯底部到电缆两芯线的连接处</translation>
+    </message>
+    <message>
+        <source>spacing between the two elements</source>
+        <translation>两振子之间的间距</translation>
+    </message>
+    <message>
+        <source>total tube length, A plus B plus %1 mm</source>
+        <translation>管材总长度，A 加 B 再加 %1 毫米</translation>
+    </message>
+    <message>
+        <source>%1 total length mm</source>
+        <translation>%1 总长度 毫米</translation>
+    </message>
+    <message>
+        <source>total length %1 mm</source>
+        <translation>总长度 %1 毫米</translation>
+    </message>
+    <message>
+        <source>J antenna (one bent tube)</source>
+        <translation>J 型天线（一根管弯成）</translation>
     </message>
     <message>
         <source>Usage: tolvera [--help | --version | FREQUENCY...]
-       tolvera --predict [--tube MM] [INSTALLATION] [--json] FREQUENCY...
-       tolvera --measured FILE [--tube MM] [--json] [FREQUENCY]
-       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--tube MM] [--json] FREQUENCY
-J antenna calculator: type the transmit frequency in MHz, press
+       tolvera --predict [--antenna TYPE] [--tube MM] [INSTALLATION] [--json] FREQUENCY...
+       tolvera --measured FILE [--antenna TYPE] [--tube MM] [--json] [FREQUENCY]
+       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--antenna TYPE] [--tube MM] [--json] FREQUENCY
+</source>
+        <translation>用法：tolvera [--help | --version | 频率...]
+      tolvera --predict [--antenna 类型] [--tube 毫米] [安装] [--json] 频率...
+      tolvera --measured 文件 [--antenna 类型] [--tube 毫米] [--json] [频率]
+      tolvera --sweep 端口 [--points 点数] [--save 文件.s1p] [--antenna 类型] [--tube 毫米] [--json] 频率
+</translation>
+    </message>
+    <message>
+        <source>J antenna calculator: type the transmit frequency in MHz, press
 &quot;输出结果(Count)&quot; (Alt+C) and read the cut lengths A to D and the total
 tube length E in millimetres.
 With frequencies in MHz (tolvera 145 433.5), prints A to E for each
@@ -552,12 +1165,14 @@ from 0.95 to 1.05 times the frequency and prints what --measured prints.
   --sweep PORT   sweep an analyser
   --points N     points of the sweep (as many as the analyser gives in one scan)
   --save FILE    save the sweep as Touchstone
+  --antenna TYPE the type of antenna: %1 (j, the J the window calculates, if not given)
   --tube MM      the tube&apos;s outside diameter in mm (15 if not given)
   --json         print the predictions (one array) or the sweep as JSON
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 Where it stands (INSTALLATION, with --predict):
-  --as-built A,B,C,D  the lengths actually built, in mm
+  --as-built A,B,C,D  the lengths actually built, in mm, in the type&apos;s order
+                 or as A=…,B=… (the others as calculated)
   --ground KIND  free (the default), perfect, average, poor, good or sea
   --height M     the J&apos;s bottom above the ground (10); in free space, the
                  mast and coax below it
@@ -566,11 +1181,7 @@ Where it stands (INSTALLATION, with --predict):
   --choke OHMS   a choke on the coax
   --choke-at M   its place below the J&apos;s bottom (0)
 </source>
-        <translation>用法：tolvera [--help | --version | 频率...]
-      tolvera --predict [--tube 毫米] [安装] [--json] 频率...
-      tolvera --measured 文件 [--tube 毫米] [--json] [频率]
-      tolvera --sweep 端口 [--points 点数] [--save 文件.s1p] [--tube 毫米] [--json] 频率
-J型天线计算器：输入发射频率（MHz），按“输出结果(Count)”（Alt+C），
+        <translation>J型天线计算器：输入发射频率（MHz），按“输出结果(Count)”（Alt+C），
 即得各段尺寸 A 至 D 和管材总长度 E（毫米）。
 给出频率（MHz，如 tolvera 145 433.5）时不打开窗口，逐个输出 A 至 E；
 窗口不接受的频率在标准错误输出窗口的提示，退出状态为 1。
@@ -586,12 +1197,14 @@ J型天线计算器：输入发射频率（MHz），按“输出结果(Count)”
   --sweep 端口   用分析仪扫频
   --points 点数  扫频点数（默认为分析仪一次扫描的点数）
   --save 文件    把扫频保存为 Touchstone 文件
+  --antenna 类型 天线类型：%1（不给出时为 j，即主窗口计算的 J 型天线）
   --tube 毫米    管材外径（毫米，默认 15）
   --json         以 JSON 输出预测（一个数组）或扫频
   -h, --help     显示本帮助并退出
   -v, --version  显示版本并退出
 安装方式（安装，与 --predict 一起）：
-  --as-built A,B,C,D  实际制作的尺寸（毫米）
+  --as-built A,B,C,D  实际制作的尺寸（毫米），按该类型的顺序，
+                 或写作 A=…,B=…（其余按计算值）
   --ground 地面  free（默认）、perfect、average、poor、good 或 sea
   --height 米    J 底部离地高度（10）；自由空间中为 J 下方桅杆和电缆的长度
   --mast 毫米    从弯头向下的金属桅杆的外径
@@ -601,20 +1214,39 @@ J型天线计算器：输入发射频率（MHz），按“输出结果(Count)”
 </translation>
     </message>
     <message>
-        <source>A %1 mm longer</source>
-        <translation>A 加长 %1 毫米</translation>
+        <source>%1: unknown option</source>
+        <translation>%1：未知选项</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>输入错误!请检查...</source>
+        <translation>输入错误!请检查...</translation>
     </message>
     <message>
-        <source>A %1 mm off</source>
-        <translation>A 剪短 %1 毫米</translation>
+        <source>出错啦...</source>
+        <translation>出错啦...</translation>
     </message>
     <message>
-        <source>B %1 mm longer</source>
-        <translation>B 加长 %1 毫米</translation>
+        <source>无法计算,请输入发射频率...</source>
+        <translation>无法计算,请输入发射频率...</translation>
     </message>
     <message>
-        <source>B %1 mm off</source>
-        <translation>B 剪短 %1 毫米</translation>
+        <source>缺少数据...</source>
+        <translation>缺少数据...</translation>
+    </message>
+    <message>
+        <source>运行时错误 &apos;%1&apos;:
+
+%2</source>
+        <translation>运行时错误 &apos;%1&apos;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>溢出</source>
+        <translation>溢出</translation>
     </message>
 </context>
 </TS>

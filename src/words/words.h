@@ -4,11 +4,12 @@
 #pragma once
 
 #include "analyser/analyser.h"
-#include "antenna/measurement.h"
+#include "antenna/advice.h"
 #include "antenna/prediction.h"
 #include "antenna/problem.h"
-#include "antenna/touchstone.h"
 #include "antenna/trimlog.h"
+#include "rf/measurement.h"
+#include "rf/touchstone.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -59,8 +60,9 @@ struct PredictionFigures
 // `frequency` as the user wrote it.
 PredictionFigures figures(const antenna::Prediction &p, const QString &frequency);
 
-// The lengths for the tube, A to E with the formula's in brackets, the
-// values aligned: "A  1491.67 毫米（1481.96）"; a heading first.
+// The lengths for the conductor, each dimension (and the J's E) with the
+// formula's in brackets, the values aligned: "A  1491.67 毫米（1481.96）";
+// a heading first.
 QStringList lengthRows(const antenna::Prediction &p);
 
 // The prediction as a screen reader announces it when it arrives.
@@ -75,9 +77,9 @@ struct MeasuredFigures
     QString cut;       // what to cut for the target, or that it waits for the prediction
 };
 
-// With a trim figure (the model's, or the builder's own), what to cut for `targetMhz`.
-MeasuredFigures measuredFigures(const antenna::Measurement &m, const std::optional<antenna::TrimFigure> &trim,
-                                double targetMhz);
+// With what to cut for `targetMhz` (by the model's trim figure or the
+// builder's own), that advice.
+MeasuredFigures measuredFigures(const rf::Measurement &m, const std::optional<antenna::Cut> &advice, double targetMhz);
 
 // A kept sweep of the trim log, the `i`-th: when, what was cut before it,
 // where it resonates and how far that moved.
@@ -87,15 +89,15 @@ QString keptSweepLine(const antenna::TrimLog &log, std::size_t i);
 // "实测：A 每剪短 10 毫米，谐振升高 0.930 MHz；模型：1.006 MHz".
 QString measuredTrimLine(const antenna::TrimFigure &own, const antenna::Prediction *model);
 
-// In words a builder acts on: "A、B 各剪短约 12 毫米", "A 剪短约 12 毫米，B 剪短约
-// 4 毫米", "A 加长约 …", or that nothing needs cutting.
+// In words a builder acts on: "A 剪短约 12 毫米，B 剪短约 4 毫米", "A 加长约 …",
+// "A、B 各剪短约 12 毫米" where they are alike, or that nothing needs cutting.
 QString cutAdvice(const antenna::Cut &cut);
 
 // Why a prediction could not be made.
 QString problem(const antenna::Problem &p);
 
 // Why a file could not be read, naming it and the line: "a.s1p 第 3 行：…".
-QString touchstoneError(const antenna::TouchstoneError &e, const QString &file);
+QString touchstoneError(const rf::TouchstoneError &e, const QString &file);
 
 // What went wrong with an analyser, naming its port: "/dev/ttyACM0: …".
 QString analyserFault(const analyser::Fault &fault);
@@ -109,8 +111,15 @@ QString millimetres();
 // The grounds by name: "average ground", "一般地面".
 QString groundName(antenna::GroundKind kind);
 
-// The option of the command line a problem of an installation concerns,
-// if one does: "--height".
-QString optionOf(const antenna::Problem &p);
+// The types of antenna the program models, for the command line: "the
+// antenna type is one of j, slimjim, …".
+QString antennaTypes();
+
+// What --as-built wants of a type: "four lengths A,B,C,D in mm, all above
+// 0, with C < B < A".
+QString asBuiltWanted(const antenna::AntennaType &type);
+
+// What --points wants: "from 2 to 10001 points".
+QString pointsRange();
 
 } // namespace words

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tolvera developers
 // SPDX-License-Identifier: MIT
 
-#include "antenna/touchstone.h"
+#include "rf/touchstone.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <numbers>
 #include <optional>
 
-namespace antenna {
+namespace rf {
 
 namespace {
 
@@ -369,6 +369,20 @@ std::variant<TouchstoneFile, TouchstoneError> Reader::finish()
 
 } // namespace
 
+QByteArray touchstoneOf(const OnePort &port, const QStringList &comments)
+{
+    QByteArray out;
+    for (auto c : comments)
+        out += "! " + c.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8() + '\n';
+    out += "# Hz S RI R " + QByteArray::number(port.z0, 'g', 10) + '\n';
+    for (std::size_t i = 0; i < port.size(); ++i) {
+        const auto g = port.gamma(i);
+        out += QByteArray::number(std::llround(port.mhz(i) * 1e6)) + ' ' + QByteArray::number(g.real(), 'g', 12) + ' '
+               + QByteArray::number(g.imag(), 'g', 12) + '\n';
+    }
+    return out;
+}
+
 std::variant<TouchstoneFile, TouchstoneError> readTouchstone(const QString &fileName)
 {
     QFile file(fileName);
@@ -412,4 +426,4 @@ std::variant<TouchstoneFile, TouchstoneError> readTouchstone(QIODevice &file, co
     return reader.finish();
 }
 
-} // namespace antenna
+} // namespace rf

@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "antenna/oneport.h"
-#include "antenna/swr.h"
+#include "rf/oneport.h"
+#include "rf/swr.h"
 
 #include <QString>
 
 #include <complex>
 
-namespace antenna {
+namespace rf {
 
 // Where a measurement came from: a file, or an analyser swept live.
 struct Origin
@@ -36,21 +36,4 @@ Measurement measurement(const QString &label, const Origin &origin, const OnePor
 // A file's sweep, called by its name.
 Measurement measuredFile(const QString &path, const OnePort &data);
 
-// How far the resonance moves up for 10 mm cut off A, with B cut by
-// bOverA of A's cut (in proportion, as the correction scales them).
-struct TrimFigure
-{
-    double mhzPer10mmOfA = 0;
-    double bOverA = 0;
-};
-
-// Millimetres to take off A and B (negative: to add).
-struct Cut
-{
-    double a = 0, b = 0;
-};
-
-// What to cut to move the resonance from `measuredMhz` to `targetMhz`.
-Cut cutFor(double measuredMhz, double targetMhz, const TrimFigure &trim);
-
-} // namespace antenna
+} // namespace rf

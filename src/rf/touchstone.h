@@ -3,15 +3,17 @@
 
 #pragma once
 
-#include "antenna/oneport.h"
+#include "rf/oneport.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <variant>
 
 class QIODevice;
 
-namespace antenna {
+namespace rf {
 
 // An analyser's sweep as a file holds it: the reflection of port 1.
 struct TouchstoneFile
@@ -65,7 +67,12 @@ std::variant<TouchstoneFile, TouchstoneError> readTouchstone(const QString &file
 // The same from an open device, the file's name giving its ports.
 std::variant<TouchstoneFile, TouchstoneError> readTouchstone(QIODevice &file, const QString &fileName);
 
+// A one-port as Touchstone version 1 (# Hz S RI R z0, the reference as it
+// is), which NanoVNA-Saver and the rest read, its comments first, each on
+// one line.
+QByteArray touchstoneOf(const OnePort &port, const QStringList &comments);
+
 // The largest file read: some ten times the largest sweep an analyser saves.
 inline constexpr qint64 largestTouchstone = 32 * 1024 * 1024;
 
-} // namespace antenna
+} // namespace rf

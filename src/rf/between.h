@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace antenna {
+namespace rf {
 
 // What a curve of points in rising frequency (each with its `mhz`) says at
 // `mhz`: `mix(a, b, t)` of the two points around it, t the way from a to b;
@@ -25,4 +25,4 @@ auto between(const Points &points, double mhz, Mix mix)
     return mix(a, b, (mhz - a.mhz) / (b.mhz - a.mhz));
 }
 
-} // namespace antenna
+} // namespace rf

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Tolvera developers
 // SPDX-License-Identifier: MIT
 
-#include "antenna/swr.h"
+#include "rf/swr.h"
 
-#include "antenna/between.h"
+#include "rf/between.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace antenna {
+namespace rf {
 
 namespace {
 
@@ -83,4 +83,4 @@ double swrAt(const std::vector<SwrPoint> &curve, double mhz)
     });
 }
 
-} // namespace antenna
+} // namespace rf

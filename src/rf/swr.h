@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace antenna {
+namespace rf {
 
 // The transmitter's line: whatever an analyser was calibrated to, the SWR
 // a builder cares about is against 50 ohms.
@@ -45,4 +45,4 @@ SwrSummary summarize(const std::vector<SwrPoint> &curve);
 // The SWR at a frequency inside the curve, between its points.
 double swrAt(const std::vector<SwrPoint> &curve, double mhz);
 
-} // namespace antenna
+} // namespace rf

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Tolvera developers
+// SPDX-License-Identifier: MIT
+
+#include "antenna/types.h"
+
+#include "antenna/jpole.h"
+
+#include <array>
+
+namespace antenna {
+
+std::span<const AntennaType *const> antennaTypes()
+{
+    static const std::array<const AntennaType *, 1> table{&jType()};
+    return table;
+}
+
+const AntennaType *antennaType(QStringView id)
+{
+    for (const auto *type : antennaTypes()) {
+        if (type->id() == id)
+            return type;
+    }
+    return nullptr;
+}
+
+} // namespace antenna

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 Tolvera developers
+// SPDX-License-Identifier: MIT
+
+#include "state/document.h"
+
+namespace state {
+
+std::optional<antenna::Antenna> Document::antenna() const
+{
+    if (!calculated)
+        return std::nullopt;
+    return antenna::startingAntenna(*in.type, calculated->mhz, in.conductor);
+}
+
+std::optional<antenna::Job> Document::job() const
+{
+    const auto calculatedAntenna = antenna();
+    if (!calculatedAntenna)
+        return std::nullopt;
+    std::optional<std::vector<double>> built;
+    if (in.asBuilt) {
+        auto changed = *calculatedAntenna;
+        for (const auto &[letter, mm] : *in.asBuilt)
+            changed.set(letter, mm);
+        built = changed.mm;
+    }
+    return antenna::Job{*calculatedAntenna, calculated->mhz, built, in.installation};
+}
+
+void Document::setResults(const std::optional<calc::Calculated> &results)
+{
+    Changes what = Results;
+    if (predicted)
+        what |= Prediction;
+    calculated = results;
+    predicted.reset();
+    emit changed(what);
+}
+
+void Document::setInputs(const Inputs &inputs)
+{
+    if (inputs == in)
+        return;
+    Changes what = Antenna;
+    if (predicted)
+        what |= Prediction;
+    in = inputs;
+    predicted.reset();
+    emit changed(what);
+}
+
+void Document::setPrediction(const std::optional<antenna::Prediction> &prediction)
+{
+    if (!prediction && !predicted)
+        return;
+    predicted = prediction;
+    emit changed(Prediction);
+}
+
+void Document::addMeasurement(const rf::Measurement &measurement)
+{
+    measured.push_back(measurement);
+    emit changed(Measurements);
+}
+
+void Document::setLive(const std::optional<rf::Measurement> &sweep)
+{
+    liveSweep = sweep;
+    emit changed(Live);
+}
+
+void Document::keep(const antenna::KeptSweep &sweep)
+{
+    log.kept.push_back(sweep);
+    emit changed(Log);
+}
+
+void Document::setTrimLog(const antenna::TrimLog &trimLog)
+{
+    log = trimLog;
+    emit changed(Log);
+}
+
+std::vector<rf::Measurement> Document::sweeps() const
+{
+    auto all = measured;
+    for (const auto &k : log.kept)
+        all.push_back(k.measurement);
+    if (liveSweep)
+        all.push_back(*liveSweep);
+    return all;
+}
+
+std::optional<antenna::TrimFigure> Document::trimFigure() const
+{
+    if (auto own = log.measuredTrim())
+        return own;
+    if (predicted)
+        return predicted->trimFigure();
+    return std::nullopt;
+}
+
+std::optional<antenna::Cut> Document::advice(const rf::Measurement &sweep) const
+{
+    const auto trim = trimFigure();
+    if (!calculated || !trim)
+        return std::nullopt;
+    return antenna::cutFor(sweep.summary.best.mhz, calculated->mhz, *trim);
+}
+
+} // namespace state

@@ -1,0 +1,290 @@
+// SPDX-FileCopyrightText: 2026 Tolvera developers
+// SPDX-License-Identifier: MIT
+
+#include "words/windows.h"
+
+#include "antenna/jpole.h"
+#include "words/words.h"
+
+#include <QStringList>
+
+namespace words {
+
+MainWindowTexts mainWindow()
+{
+    return {
+        Tolvera::tr("J antenna: a low radiation angle and some gain, twice the efficiency of a quarter-wave "
+                    "ground plane; the upper part radiates, the lower part matches; tuned, it is a pure 50-ohm "
+                    "resistance."),
+        Tolvera::tr("frequency MHz"),
+        Tolvera::tr("transmit frequency, in MHz"),
+        Tolvera::tr("J antenna dimension diagram"),
+        Tolvera::tr("A J antenna bent from one tube: the long element on the right, the short (matching) element "
+                    "on the left, joined at the bottom by a U bend; a 50-ohm coax enters from below, its two "
+                    "conductors attached to the two elements a little above the bend. Arrows mark the dimensions "
+                    "A, B, C and D."),
+        Tolvera::tr("calculate"),
+        Tolvera::tr("Print the cut sheet…"),
+        Tolvera::tr("Save the cut sheet…"),
+        Tolvera::tr("Performance prediction…"),
+        Tolvera::tr("No results yet: press \"calculate\" first"),
+        Tolvera::tr("Print the cut sheet"),
+        Tolvera::tr("Cannot print the cut sheet"),
+        Tolvera::tr("Save the cut sheet"),
+        Tolvera::tr("Cannot save the cut sheet:\n"),
+        Tolvera::tr("OK"),
+    };
+}
+
+PredictionWindowTexts predictionWindow()
+{
+    return {
+        Tolvera::tr("Performance prediction - Tolvera"),
+        Tolvera::tr("Simulates the antenna as calculated with NEC-2 and gives its lengths corrected for the tube"),
+        Tolvera::tr("&Tube outside diameter:"),
+        Tolvera::tr("tube outside diameter mm"),
+        Tolvera::tr("tube outside diameter"),
+        Tolvera::tr(" mm"),
+        Tolvera::tr("progress"),
+        Tolvera::tr("Import &measured…"),
+        Tolvera::tr("import measured"),
+        Tolvera::tr("Import a measured sweep"),
+        Tolvera::tr("Touchstone (*.s1p *.s2p);;All files (*)"),
+        Tolvera::tr("Cannot read the measured file"),
+        Tolvera::tr("No results yet: press \"calculate\" in the main window first"),
+        Tolvera::tr("Antenna t&ype:"),
+        Tolvera::tr("antenna type"),
+    };
+}
+
+QString simulating(const QString &frequency) { return Tolvera::tr("Simulating %1 MHz with nec2c…").arg(frequency); }
+
+QString predicted(const QString &frequency, const QString &tube)
+{
+    return Tolvera::tr("Prediction done: %1 MHz, tube %2 mm").arg(frequency, tube);
+}
+
+QString elevationDescribed(const QString &gain, const QString &elevation)
+{
+    return joined({Tolvera::tr("elevation pattern in the plane of the J"), gain, elevation});
+}
+
+QString imported(const QString &lowest, const QString &cut) { return joined({Tolvera::tr("imported"), lowest, cut}); }
+
+QString joined(const QStringList &sentences) { return sentences.join(Tolvera::tr(", ")); }
+
+InstallationTexts installation()
+{
+    return {
+        Tolvera::tr("Installation"),
+        Tolvera::tr("&Ground:"),
+        Tolvera::tr("ground"),
+        Tolvera::tr("&Height above ground:"),
+        Tolvera::tr("height of the J's bottom above the ground m"),
+        Tolvera::tr("Lengt&h below the J:"),
+        Tolvera::tr("length of mast and coax below the J m"),
+        Tolvera::tr(" m"),
+        Tolvera::tr(" mm"),
+        Tolvera::tr(" ohm"),
+        Tolvera::tr("Metal ma&st"),
+        Tolvera::tr("mast outside diameter mm"),
+        Tolvera::tr("Coa&x"),
+        Tolvera::tr("coax outside diameter mm"),
+        Tolvera::tr("Chok&e"),
+        Tolvera::tr("choke impedance ohm"),
+        Tolvera::tr("Be&low the J:"),
+        Tolvera::tr("choke below the J's bottom m"),
+        Tolvera::tr("Lengths as built (mm):"),
+        Tolvera::tr("As the &formula"),
+        Tolvera::tr("lengths as built back to the formula's"),
+    };
+}
+
+QString builtSpoken(char letter) { return Tolvera::tr("as built %1 mm").arg(QLatin1Char(letter)); }
+
+AnalyserTexts analyserPanel()
+{
+    return {
+        Tolvera::tr("Analyser"),
+        Tolvera::tr("Co&nnect analyser…"),
+        Tolvera::tr("connect analyser"),
+        Tolvera::tr("Not connected"),
+        Tolvera::tr("Span:"),
+        Tolvera::tr("sweep span plus or minus percent"),
+        Tolvera::tr("Points:"),
+        Tolvera::tr("sweep points"),
+        Tolvera::tr(" points"),
+        Tolvera::tr("S&weep"),
+        Tolvera::tr("sweep"),
+        Tolvera::tr("Contin&uous"),
+        Tolvera::tr("continuous sweep"),
+        Tolvera::tr("K&eep this sweep…"),
+        Tolvera::tr("keep this sweep"),
+        Tolvera::tr("Sa&ve trim log…"),
+        Tolvera::tr("save trim log"),
+        Tolvera::tr("&Open trim log…"),
+        Tolvera::tr("open trim log"),
+        Tolvera::tr("Connect analyser"),
+        Tolvera::tr("analysers found"),
+        Tolvera::tr("Looking for analysers…"),
+        Tolvera::tr("port"),
+        Tolvera::tr("Or type the &port:"),
+        Tolvera::tr("Connect"),
+        Tolvera::tr("Cancel"),
+        Tolvera::tr("No analyser found: type the port"),
+        Tolvera::tr("Keep this sweep"),
+        Tolvera::tr("Keep"),
+        Tolvera::tr("No&te:"),
+        Tolvera::tr("note"),
+        Tolvera::tr("Analyser fault"),
+    };
+}
+
+QString connectedTo(const QString &model, const QString &version, const QString &port, bool calibrated)
+{
+    const auto said = Tolvera::tr("%1 %2, %3").arg(model, version, port);
+    return calibrated ? said : Tolvera::tr("%1; %2").arg(said, uncalibrated());
+}
+
+QString connecting(const QString &port) { return Tolvera::tr("Connecting %1…").arg(port); }
+
+QString announcedConnected(const QString &model) { return Tolvera::tr("connected %1").arg(model); }
+
+QString foundAnalysers(int count) { return Tolvera::tr("Found %1 analysers:").arg(count); }
+
+QString liveLabel(const QString &model) { return Tolvera::tr("live %1").arg(model); }
+
+QString sweptSaid(const QString &lowest, const QString &cut) { return joined({Tolvera::tr("sweep done"), lowest, cut}); }
+
+QString trimLogFolder(const QString &date) { return Tolvera::tr("trim-log-%1").arg(date); }
+
+QString cutSince(char letter, bool beforeAny, bool leading)
+{
+    const QLatin1Char l(letter);
+    if (!leading) // the first line says since when for them all
+        return Tolvera::tr("%1 cut (&%1):").arg(l);
+    return beforeAny ? Tolvera::tr("%1 cut before the start (&%1):").arg(l) : Tolvera::tr("%1 cut since the last (&%1):").arg(l);
+}
+
+QString cutSinceSpoken(char letter) { return Tolvera::tr("%1 cut since the last mm").arg(QLatin1Char(letter)); }
+
+QString keptLabel(std::size_t number) { return Tolvera::tr("sweep %1").arg(number); }
+
+QString keptSaid(const QString &line) { return joined({Tolvera::tr("kept"), line}); }
+
+QString cannotSaveLog(const QString &file, const QString &detail)
+{
+    return Tolvera::tr("Cannot save the trim log:\n%1\n%2").arg(file, detail);
+}
+
+QString cannotOpenLog(const QString &file) { return Tolvera::tr("Cannot open the trim log:\n%1").arg(file); }
+
+PlotTexts plots()
+{
+    return {
+        Tolvera::tr("SWR curve"),
+        Tolvera::tr("as the formula"),
+        Tolvera::tr("as built"),
+        Tolvera::tr(", where it stands"),
+        Tolvera::tr("corrected for the tube"),
+        Tolvera::tr("the same antenna in free space"),
+        Tolvera::tr("measured"),
+        Tolvera::tr("elevation pattern"),
+        Tolvera::tr("Elevation pattern (in the plane of the J)"),
+        Tolvera::tr("Elevation pattern (in the plane of the J, above the ground)"),
+        Tolvera::tr("current on the coax's shield and the mast"),
+        Tolvera::tr("coax shield"),
+        Tolvera::tr("mast"),
+        Tolvera::tr("below the J's bottom (m)"),
+        Tolvera::tr("choke"),
+    };
+}
+
+QString elevationScale(double peakDbi)
+{
+    return Tolvera::tr("0 dB = %1 dBi, rings 10 dB apart").arg(QString::number(peakDbi, 'f', 1));
+}
+
+QString measuredCurve(const QString &label) { return Tolvera::tr("measured %1").arg(label); }
+
+CutSheetTexts cutSheet()
+{
+    return {
+        Tolvera::tr("Performance prediction: "),
+        Tolvera::tr("Measured SWR"),
+        Tolvera::tr("Trim log:"),
+        Tolvera::tr("Dimension"),
+        Tolvera::tr("Length (mm)"),
+        Tolvera::tr("What it measures"),
+        Tolvera::tr(" (total tube length)"),
+    };
+}
+
+QString cutSheetTitle(const antenna::AntennaType &type, const QString &frequency)
+{
+    Q_UNUSED(type);
+    return Tolvera::tr("J antenna  %1 MHz").arg(frequency);
+}
+
+QString cutSheetFile(const antenna::AntennaType &type, const QString &frequency)
+{
+    Q_UNUSED(type);
+    return Tolvera::tr("J-antenna-%1MHz.pdf").arg(frequency);
+}
+
+QString totalWorked(const QString &a, const QString &b, const QString &e)
+{
+    return Tolvera::tr("E = A + B + 20 = %1 + %2 + 20 = %3 mm").arg(a, b, e);
+}
+
+QString lengthOf(const QString &value) { return Tolvera::tr("%1 mm").arg(value); }
+
+QString measures(const antenna::AntennaType &type, char letter)
+{
+    if (type.id() == QLatin1StringView("j")) {
+        switch (letter) {
+        case 'A':
+            return Tolvera::tr("height of the long element, from the bottom of the U bend to its top");
+        case 'B':
+            return Tolvera::tr("height of the short (matching) element, from the bottom of the U bend to its top");
+        case 'C':
+            return Tolvera::tr("height of the feed point, from the bottom of the U bend to where the coax's conductors attach");
+        case 'D':
+            return Tolvera::tr("spacing between the two elements");
+        case 'E':
+            return Tolvera::tr("total tube length, A plus B plus %1 mm").arg(calc::allowance);
+        }
+    }
+    return QString(QLatin1Char(letter));
+}
+
+QString resultName(const calc::Result &result)
+{
+    const QLatin1Char letter(result.letter);
+    return result.feetMHz ? Tolvera::tr("%1 mm").arg(letter) : Tolvera::tr("%1 total length mm").arg(letter);
+}
+
+QString resultDescription(const calc::Result &result)
+{
+    return joined({QString(QLatin1Char(result.letter)), measures(antenna::jType(), result.letter)});
+}
+
+QString spokenResults(const calc::ResultTexts &texts)
+{
+    QStringList said;
+    for (const auto &result : calc::results) {
+        const auto &value = texts[calc::indexOf(result.letter)];
+        said << (result.feetMHz ? Tolvera::tr("%1 %2 mm").arg(QLatin1Char(result.letter)).arg(value)
+                                : Tolvera::tr("total length %1 mm").arg(value));
+    }
+    return joined(said);
+}
+
+QString antennaName(const antenna::AntennaType &type)
+{
+    if (type.id() == QLatin1StringView("j"))
+        return Tolvera::tr("J antenna (one bent tube)");
+    return type.id();
+}
+
+} // namespace words
