@@ -187,10 +187,27 @@ ROWS
 --predict --as-built 1481.96,491.88,500,46.25 145|tolvera: --as-built 1481.96,491.88,500,46.25: four lengths A,B,C,D in mm, all above 0, with C < B < A
 --predict --as-built 1481.96,491.88,48.35,0 145|tolvera: --as-built 1481.96,491.88,48.35,0: four lengths A,B,C,D in mm, all above 0, with C < B < A
 ROWS
+    # Qt's own options are the window's: without a display, one line and status 1.
     status=0
-    err=$("${nodisplay[@]}" "$bin" --ignored-argument 2>&1 >/dev/null) || status=$?
+    err=$("${nodisplay[@]}" "$bin" -reverse 2>&1 >/dev/null) || status=$?
     [ $status = 1 ] && [ "$(wc -l <<<"$err")" = 1 ] && grep -q 'graphical display' <<<"$err" ||
         { echo "FAIL: without a display: status $status, said: $err"; exit 1; }
+    # An option the program does not know is named, with the usage, and
+    # nothing opens or runs, display or not.
+    for args in "--fooo" "--predict --antenna slimjim 145" "--predict --fooo 145" "--fooo=1 145"; do
+        read -r -a argv <<<"$args"
+        status=0
+        out=$("${nodisplay[@]}" LC_ALL=C "$bin" "${argv[@]}" 2>"$errors") || status=$?
+        first=$(head -1 "$errors")
+        case "$args" in
+            *slimjim*) want="tolvera: --antenna slimjim: the antenna type is one of j" ;;
+            --predict*) want="tolvera: ${argv[1]}: unknown option" ;;
+            *) want="tolvera: ${argv[0]}: unknown option" ;;
+        esac
+        [ "$status|$out|$first" = "1||$want" ] || { echo "FAIL: tolvera $args: status $status, said: $out | $first"; exit 1; }
+        [[ "$args" == *slimjim* ]] || grep -q '^Usage: tolvera' "$errors" ||
+            { echo "FAIL: tolvera $args shows no usage: $(cat "$errors")"; exit 1; }
+    done
     # The analyser, simulated on a pty: a sweep says what the same data from
     # a file says, and saves what --measured reads; a fault is one line
     # naming the port, within seconds.
