@@ -4,6 +4,7 @@
 #pragma once
 
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace antenna {
@@ -35,5 +36,13 @@ struct TrimFigure
 
 // What to cut to move the resonance from `measuredMhz` to `targetMhz`.
 Cut cutFor(double measuredMhz, double targetMhz, const TrimFigure &trim);
+
+// Why no cut is advised for a sweep: no target frequency, no trim figure
+// yet, or a resonance the sweep did not measure (its lowest SWR at an
+// edge: the resonance lies beyond, where no figure says how far).
+enum class NoAdvice { NoTarget, NoTrimFigure, OutsideSweep };
+
+// What to cut for a sweep, or why nothing can be said.
+using Advice = std::variant<Cut, NoAdvice>;
 
 } // namespace antenna

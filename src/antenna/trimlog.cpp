@@ -59,6 +59,10 @@ std::optional<TrimFigure> TrimLog::measuredTrim() const
             for (qsizetype l = 0; l < letters.size(); ++l)
                 totals[std::size_t(l)] += kept[i].cut[letters[l]];
         }
+        // A sweep whose lowest SWR lies at its edge did not measure the
+        // resonance: its cut counts, its edge does not.
+        if (kept[i].measurement.summary.bestAtEdge)
+            continue;
         const double y = kept[i].measurement.summary.best.mhz;
         n += 1;
         sx += cut;

@@ -37,10 +37,11 @@ struct TrimLog
 
     // The measured resonance of each kept sweep (its lowest SWR).
     std::vector<double> resonances() const;
-    // From two or more sweeps between which the first dimension cut (the
-    // J's A) was cut: the builder's own trim figure, the resonance's rise
-    // for 10 mm off it from the line through them all, the others cut as
-    // they were on average.
+    // From two or more sweeps that measured the resonance, between which
+    // the first dimension cut (the J's A) was cut: the builder's own trim
+    // figure, the resonance's rise for 10 mm off it from the line through
+    // them all, the others cut as they were on average. A sweep whose lowest
+    // SWR lies at its edge measured no resonance: only its cut counts.
     std::optional<TrimFigure> measuredTrim() const;
 };
 

@@ -64,12 +64,16 @@ int printMeasurement(const rf::Measurement &m, const Options &options, const ant
             o.insert(QStringLiteral("device"), QJsonObject{{QStringLiteral("port"), m.origin.where},
                                                            {QStringLiteral("model"), m.origin.model},
                                                            {QStringLiteral("version"), m.origin.version}});
-        if (advice) {
+        if (const auto *advised = std::get_if<antenna::Cut>(&advice)) {
             QJsonObject cut;
-            for (const auto &[letter, mm] : advice->mm)
+            for (const auto &[letter, mm] : advised->mm)
                 cut.insert(QString(QLatin1Char(letter)), rounded(mm, 1));
             o.insert(QStringLiteral("target_mhz"), target);
             o.insert(QStringLiteral("cut_mm"), cut);
+        } else if (std::get<antenna::NoAdvice>(advice) == antenna::NoAdvice::OutsideSweep) {
+            // A target, and why nothing is said of it.
+            o.insert(QStringLiteral("target_mhz"), target);
+            o.insert(QStringLiteral("no_advice"), QStringLiteral("resonance_outside_sweep"));
         }
         printOut(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) + u'\n');
     } else {
@@ -85,7 +89,7 @@ int printMeasurement(const rf::Measurement &m, const Options &options, const ant
                                     .arg(source).arg(points.size()).arg(first, last, z0)};
         const auto f = words::measuredFigures(m, advice, target);
         lines << f.lowest << f.band << f.impedance;
-        if (advice)
+        if (document.prediction()) // what to cut for the frequency given
             lines << f.cut;
         printOut(lines.join(u'\n') + u'\n');
     }

@@ -100,11 +100,17 @@ std::optional<antenna::TrimFigure> Document::trimFigure() const
     return std::nullopt;
 }
 
-std::optional<antenna::Cut> Document::advice(const rf::Measurement &sweep) const
+antenna::Advice Document::advice(const rf::Measurement &sweep) const
 {
+    using antenna::NoAdvice;
     const auto trim = trimFigure();
-    if (!calculated || !trim)
-        return std::nullopt;
+    if (!calculated)
+        return NoAdvice::NoTarget;
+    if (!trim)
+        return NoAdvice::NoTrimFigure;
+    // Its edge is not the resonance: nothing says how far beyond it lies.
+    if (sweep.summary.bestAtEdge)
+        return NoAdvice::OutsideSweep;
     return antenna::cutFor(sweep.summary.best.mhz, calculated->mhz, *trim);
 }
 

@@ -67,8 +67,9 @@ public:
     // The builder's own trim figure where the log gives one, else the model's.
     std::optional<antenna::TrimFigure> trimFigure() const;
     // What to cut for a sweep to resonate at the results' frequency, by the
-    // trim figure; none without results or a trim figure.
-    std::optional<antenna::Cut> advice(const rf::Measurement &sweep) const;
+    // trim figure; nothing without results, a trim figure or a resonance the
+    // sweep measured.
+    antenna::Advice advice(const rf::Measurement &sweep) const;
 
     // New results, or none: a prediction of the old ones is gone. The
     // sweeps stay, measured of the antenna being trimmed.

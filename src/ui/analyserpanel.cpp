@@ -297,8 +297,10 @@ void AnalyserPanel::keep(std::optional<antenna::Cut> cut, const QString &given)
         // The cut advised at the sweep before is what was likely made; the
         // dimensions the correction turns, if nothing was advised.
         antenna::Cut advised;
-        if (const auto before = log.kept.empty() ? std::nullopt : document->advice(log.kept.back().measurement)) {
-            for (const auto &[letter, mm] : before->mm)
+        const auto before = log.kept.empty() ? antenna::Advice(antenna::NoAdvice::NoTarget)
+                                             : document->advice(log.kept.back().measurement);
+        if (const auto *cut = std::get_if<antenna::Cut>(&before)) {
+            for (const auto &[letter, mm] : cut->mm)
                 advised.mm.emplace_back(letter, std::round(mm * 2) / 2);
         } else {
             for (const char letter : document->inputs().type->resonant())

@@ -203,7 +203,8 @@ std::optional<CutSheet> cutSheetOf(const state::Document &document, const QDate 
         return std::nullopt;
     const auto sweeps = document.sweeps();
     return CutSheet{*document.results(), date, document.prediction(), sweeps,
-                    sweeps.empty() ? std::nullopt : document.advice(sweeps.back()), document.trimLog()};
+                    sweeps.empty() ? antenna::Advice(antenna::NoAdvice::NoTarget) : document.advice(sweeps.back()),
+                    document.trimLog()};
 }
 
 void paintCutSheet(QPainter &painter, const QRectF &page, const CutSheet &sheet)

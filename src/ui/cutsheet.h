@@ -31,7 +31,7 @@ struct CutSheet
     QDate date;
     std::optional<antenna::Prediction> prediction; // of these results, when one was made
     std::vector<rf::Measurement> measured;         // analyser sweeps, the last one latest
-    std::optional<antenna::Cut> advice;            // what to cut for the last, by the builder's trim figure or the model's
+    antenna::Advice advice = antenna::NoAdvice::NoTarget; // what to cut for the last sweep, or why nothing
     antenna::TrimLog log;                          // the cuts made
 };
 

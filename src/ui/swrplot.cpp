@@ -112,7 +112,7 @@ void paintSwrChart(QPainter &p, const QRectF &rect, const SwrChart &chart, const
         return;
     }
     auto x = [&](double mhz) { return plot.left() + (mhz - chart.from) / (chart.to - chart.from) * plot.width(); };
-    auto y = [&](double swr) { return plot.bottom() - (std::min(swr, top * 1.5) - 1) / (top - 1) * plot.height(); };
+    auto y = [&](double swr) { return plot.bottom() - (swr - 1) / (top - 1) * plot.height(); };
 
     // Grid and axes.
     const double scale = line / 12;
@@ -156,19 +156,16 @@ void paintSwrChart(QPainter &p, const QRectF &rect, const SwrChart &chart, const
     p.setPen(colours.mark);
     p.drawText(QPointF(x(chart.mark) + line * 0.2, plot.top() + line), QStringLiteral("f"));
 
-    // The curves, cut off at the top.
+    // The curves. What lies above the scale, all reflected too, runs along
+    // its top edge: a sweep far from its resonance is still seen.
     p.save();
-    p.setClipRect(plot);
+    p.setClipRect(plot.adjusted(-3 * scale, -3 * scale, 3 * scale, 3 * scale));
     for (std::size_t c = 0; c < chart.curves.size(); ++c) {
         const auto &curve = chart.curves[c];
         QPainterPath path;
         bool drawing = false;
         for (const auto &pt : swr[c]) {
-            if (!std::isfinite(pt.swr)) {
-                drawing = false;
-                continue;
-            }
-            const QPointF at(x(pt.mhz), y(pt.swr));
+            const QPointF at(x(pt.mhz), y(std::isfinite(pt.swr) ? std::min(pt.swr, top) : top));
             if (drawing)
                 path.lineTo(at);
             else

@@ -226,7 +226,7 @@ QString spokenPrediction(const antenna::Prediction &p, const QString &frequency)
     return f.coax.isEmpty() ? said : said + Tolvera::tr(", ") + f.coax;
 }
 
-MeasuredFigures measuredFigures(const rf::Measurement &m, const std::optional<antenna::Cut> &advice, double targetMhz)
+MeasuredFigures measuredFigures(const rf::Measurement &m, const antenna::Advice &advice, double targetMhz)
 {
     const auto &s = m.summary;
     MeasuredFigures f;
@@ -235,8 +235,21 @@ MeasuredFigures measuredFigures(const rf::Measurement &m, const std::optional<an
     f.band = s.band2 ? Tolvera::tr("measured SWR <= 2 from %1 to %2 MHz").arg(decimals(s.band2->first, 3), decimals(s.band2->second, 3))
                      : Tolvera::tr("measured SWR <= 2 nowhere");
     f.impedance = Tolvera::tr("measured Z at the lowest SWR: %1 ohm").arg(impedance(m.zAtBest));
-    f.cut = advice ? Tolvera::tr("to reach %1 MHz: %2").arg(QString::number(targetMhz, 'g', 10), cutAdvice(*advice))
-                 : Tolvera::tr("what to cut: once the prediction is in");
+    const QString target = QString::number(targetMhz, 'g', 10);
+    if (const auto *cut = std::get_if<antenna::Cut>(&advice)) {
+        f.cut = Tolvera::tr("to reach %1 MHz: %2").arg(target, cutAdvice(*cut));
+    } else {
+        switch (std::get<antenna::NoAdvice>(advice)) {
+        case antenna::NoAdvice::NoTarget:
+        case antenna::NoAdvice::NoTrimFigure:
+            f.cut = Tolvera::tr("what to cut: once the prediction is in");
+            break;
+        case antenna::NoAdvice::OutsideSweep:
+            f.cut = Tolvera::tr("to reach %1 MHz: the resonance lies outside the sweep; sweep wider before cutting")
+                        .arg(target);
+            break;
+        }
+    }
     return f;
 }
 
@@ -256,10 +269,14 @@ QString keptSweepLine(const antenna::TrimLog &log, std::size_t i)
                     .arg(decimals(std::abs(mm), 1));
     }
     const QString cut = any ? cuts.join(Tolvera::tr(", ")) : Tolvera::tr("nothing cut");
-    QString said = i == 0 ? Tolvera::tr("sweep %1 at %2: resonance %3 MHz").arg(i + 1).arg(when, at)
-                          : Tolvera::tr("sweep %1 at %2, %3: resonance %4 MHz (%5)")
-                                .arg(i + 1)
-                                .arg(when, cut, at, shiftSigned(resonances[i] - resonances[i - 1]));
+    // A sweep that measured no resonance says so, and no shift is said to or from it.
+    const bool beyond = k.measurement.summary.bestAtEdge;
+    const bool shifted = i > 0 && !beyond && !log.kept[i - 1].measurement.summary.bestAtEdge;
+    const QString resonance = beyond ? Tolvera::tr("lowest SWR at the sweep's edge, %1 MHz: the resonance lies beyond").arg(at)
+                              : shifted ? Tolvera::tr("resonance %1 MHz (%2)").arg(at, shiftSigned(resonances[i] - resonances[i - 1]))
+                                        : Tolvera::tr("resonance %1 MHz").arg(at);
+    QString said = i == 0 ? Tolvera::tr("sweep %1 at %2: %3").arg(i + 1).arg(when, resonance)
+                          : Tolvera::tr("sweep %1 at %2, %3: %4").arg(i + 1).arg(when, cut, resonance);
     if (!k.note.isEmpty())
         said += Tolvera::tr("; %1").arg(k.note.simplified());
     return said;

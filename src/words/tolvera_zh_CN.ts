@@ -424,14 +424,6 @@
         <translation>未剪</translation>
     </message>
     <message>
-        <source>sweep %1 at %2: resonance %3 MHz</source>
-        <translation>第 %1 次（%2）：谐振 %3 MHz</translation>
-    </message>
-    <message>
-        <source>sweep %1 at %2, %3: resonance %4 MHz (%5)</source>
-        <translation>第 %1 次（%2），%3：谐振 %4 MHz（%5）</translation>
-    </message>
-    <message>
         <source>; %1</source>
         <translation>；%1</translation>
     </message>
@@ -1216,6 +1208,30 @@ Where it stands (INSTALLATION, with --predict):
     <message>
         <source>%1: unknown option</source>
         <translation>%1：未知选项</translation>
+    </message>
+    <message>
+        <source>to reach %1 MHz: the resonance lies outside the sweep; sweep wider before cutting</source>
+        <translation>剪切建议（目标 %1 MHz）：谐振在扫频范围之外，请先扩大扫频范围再剪</translation>
+    </message>
+    <message>
+        <source>lowest SWR at the sweep&apos;s edge, %1 MHz: the resonance lies beyond</source>
+        <translation>最低驻波比在扫频边缘 %1 MHz，谐振在范围之外</translation>
+    </message>
+    <message>
+        <source>resonance %1 MHz (%2)</source>
+        <translation>谐振 %1 MHz（%2）</translation>
+    </message>
+    <message>
+        <source>resonance %1 MHz</source>
+        <translation>谐振 %1 MHz</translation>
+    </message>
+    <message>
+        <source>sweep %1 at %2: %3</source>
+        <translation>第 %1 次（%2）：%3</translation>
+    </message>
+    <message>
+        <source>sweep %1 at %2, %3: %4</source>
+        <translation>第 %1 次（%2），%3：%4</translation>
     </message>
 </context>
 <context>

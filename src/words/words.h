@@ -77,9 +77,9 @@ struct MeasuredFigures
     QString cut;       // what to cut for the target, or that it waits for the prediction
 };
 
-// With what to cut for `targetMhz` (by the model's trim figure or the
-// builder's own), that advice.
-MeasuredFigures measuredFigures(const rf::Measurement &m, const std::optional<antenna::Cut> &advice, double targetMhz);
+// What to cut for `targetMhz` (by the model's trim figure or the
+// builder's own), or why nothing can be said.
+MeasuredFigures measuredFigures(const rf::Measurement &m, const antenna::Advice &advice, double targetMhz);
 
 // A kept sweep of the trim log, the `i`-th: when, what was cut before it,
 // where it resonates and how far that moved.
