@@ -93,6 +93,8 @@ QByteArray deck(const Structure &structure, const Request &request)
     }
     for (const auto &load : structure.loads())
         cards.ld(0, load.at.tag, load.at.segment, load.at.segment, {load.ohms, load.henries, load.farads});
+    for (const auto &load : structure.distributedLoads()) // every segment of the wire
+        cards.ld(2, load.tag, 0, 0, {load.ohmsPerMetre, load.henriesPerMetre, load.faradsPerMetre});
     cards.ex(structure.feed());
     cards.pt(request.currents ? 0 : -1); // -1: only the input parameters are printed
     cards.fr(request.frequencies);

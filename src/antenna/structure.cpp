@@ -73,10 +73,15 @@ bool Structure::isValid() const
         return onSegment(all, l.at) && std::isfinite(l.ohms) && std::isfinite(l.henries) && std::isfinite(l.farads)
                && l.ohms >= 0 && l.henries >= 0 && l.farads >= 0;
     });
+    const bool distributedOk = std::all_of(distributed.begin(), distributed.end(), [&](const DistributedLoad &l) {
+        return l.tag >= 1 && std::size_t(l.tag) <= all.size() && std::isfinite(l.ohmsPerMetre)
+               && std::isfinite(l.henriesPerMetre) && std::isfinite(l.faradsPerMetre) && l.ohmsPerMetre >= 0
+               && l.henriesPerMetre >= 0 && l.faradsPerMetre >= 0;
+    });
     const bool groundOk = below.kind != Ground::Kind::Finite
                           || (std::isfinite(below.permittivity) && below.permittivity >= 1
                               && std::isfinite(below.conductivity) && below.conductivity >= 0);
-    return !all.empty() && wiresOk && loadsOk && groundOk && onSegment(all, source);
+    return !all.empty() && wiresOk && loadsOk && distributedOk && groundOk && onSegment(all, source);
 }
 
 } // namespace antenna

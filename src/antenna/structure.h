@@ -55,6 +55,18 @@ struct SeriesLoad
     double farads = 0;
 };
 
+// A series resistance, inductance and capacitance per metre along every
+// segment of a wire (NEC-2's LD card of type 2): how an insulated wire's
+// jacket or a line's web slows the current on it. A capacitance of 0 is
+// none (a short).
+struct DistributedLoad
+{
+    int tag = 0;
+    double ohmsPerMetre = 0;
+    double henriesPerMetre = 0;
+    double faradsPerMetre = 0;
+};
+
 // What lies below the structure. Over a ground the structure stands on the
 // plane z = 0: no wire goes below it, and a wire that ends on it is
 // connected to it.
@@ -85,6 +97,8 @@ public:
     void feedAt(SegmentRef at) { source = at; }
     // A lumped load (LD type 0).
     void addLoad(const SeriesLoad &load) { seriesLoads.push_back(load); }
+    // A load along a whole wire (LD type 2).
+    void addLoad(const DistributedLoad &load) { distributed.push_back(load); }
     // The ground (GE, GN); free space unless set.
     void setGround(const Ground &g) { below = g; }
 
@@ -92,6 +106,7 @@ public:
     const Wire &wire(int tag) const { return all.at(std::size_t(tag - 1)); }
     const SegmentRef &feed() const { return source; }
     const std::vector<SeriesLoad> &loads() const { return seriesLoads; }
+    const std::vector<DistributedLoad> &distributedLoads() const { return distributed; }
     const Ground &ground() const { return below; }
 
     int segments() const;
@@ -108,6 +123,7 @@ private:
     std::vector<Wire> all;
     SegmentRef source;
     std::vector<SeriesLoad> seriesLoads;
+    std::vector<DistributedLoad> distributed;
     Ground below;
 };
 
