@@ -4,11 +4,28 @@
 
     nanovna_sim.py --protocol text|v2 (--load FILE.s1p | --resonance MHZ) [--model NAME]
                    [--fault F]... [--link PATH] [--stats FILE] [--point-ms MS]
+                   [--connect short|open|load|antenna] [--error-box on|off]
+    nanovna_sim.py --print-error-box HZ [HZ ...]
 
 Prints the slave's path (e.g. /dev/pts/7) on stdout, then answers on it
 until stdin reaches EOF (when stdin is a pipe, socket or terminal) or it gets
 SIGTERM/SIGINT. S11 comes from the Touchstone file, interpolated linearly,
 or from a J of the given resonance.
+
+Lines on stdin, each answered with one line on stdout:
+    connect short|open|load|antenna   what is at the reference plane from the
+                                      next point measured on: "connected short"
+    stats                             "scans N points M mode R" (v2: R is
+                                      register 0x26, 2 once it has its own
+                                      sweep and screen back) or "scans N
+                                      points M paused P" (text: P is 1 while
+                                      a scan has left its screen frozen)
+The --stats file gets the same line on exit. N counts the scan commands
+(refused ones too) or the V2's FIFO reads, M the points sent.
+
+--print-error-box prints, for each frequency, the error terms the V2 family's
+raw ratios go through with --error-box on, one line each:
+    HZ e00.re e00.im e11.re e11.im e10e01.re e10e01.im
 """
 import argparse
 import cmath
@@ -45,10 +62,19 @@ TEXT_MODELS = {
 # Registers F0..F4: variant, protocol, hardware revision, firmware major/minor.
 # The LiteVNA answers like a V2 with a later board (rev 4) and firmware 1.2.
 V2_MODELS = {'v2': (2, 1, 2, 1, 5), 'lite': (2, 1, 4, 1, 2)}
+# What each sweeps, in Hz. The NanoVNA and -H firmware stop at 1.5 GHz; the
+# H4 here runs DiSlord's build, which reaches 2.7 GHz on harmonics (hugen79's
+# own H4 firmware stops at 1.5 GHz). The V2 reaches 4.4 GHz, the LiteVNA 6.3.
+RANGES = {'original': (10000, 1500000000), 'h': (10000, 1500000000), 'h4': (10000, 2700000000),
+          'v2': (50000, 4400000000), 'lite': (50000, 6300000000)}
 
-TEXT_FAULTS = {'no-prompt', 'late-prompt', 'comma', 'garbled', 'huge', 'short', 'at-noise'}
+TEXT_FAULTS = {'no-prompt', 'late-prompt', 'comma', 'garbled', 'at-noise'}
 V2_FAULTS = {'bootloader'}
-FAULTS = TEXT_FAULTS | V2_FAULTS | {'split', 'slow', 'hang', 'unplug', 'silent', 'not-analyser'}
+# over-one: one point a calibration slip, |S11| just above 1 (data, not garbage)
+FAULTS = TEXT_FAULTS | V2_FAULTS | {'split', 'slow', 'hang', 'unplug', 'silent', 'not-analyser',
+                                    'huge', 'short', 'over-one'}
+STANDARDS = {'short': -1 + 0j, 'open': 1 + 0j, 'load': 0j}
+SLIP = 1.003
 HELP = 'Commands: scan scan_bin data frequencies sweep pause resume version info help'
 UNPLUG = object()  # queue marker: pull the cable once everything before it is out
 
@@ -109,6 +135,27 @@ class ResonantJ:
         return (z - 50) / (z + 50)
 
 
+def slip(s):
+    """The same phase, just beyond total reflection."""
+    return cmath.rect(SLIP, cmath.phase(s) if s else 0.0)
+
+
+def error_terms(hz):
+    """A V2's bridge and the short cable to its reference plane, as its raw
+    ratios see them: directivity e00, source match e11 and reflection
+    tracking e10e01, each turning smoothly with frequency as a real one's do."""
+    x, w = hz / 6.3e9, 2 * math.pi * hz
+    e00 = cmath.rect(0.05 + 0.15 * x, 0.6 - w * 0.35e-9)
+    e11 = cmath.rect(0.08 + 0.05 * x, -1.1 - w * 0.2e-9)
+    tracking = cmath.rect(0.95 - 0.4 * x, -w * 1.0e-9)   # there and back through 10 cm of coax
+    return e00, e11, tracking
+
+
+def through_error_box(hz, gamma):
+    e00, e11, tracking = error_terms(hz)
+    return e00 + tracking * gamma / (1 - e11 * gamma)
+
+
 def make_raw(fd):
     # What cfmakeraw() does, plus CLOCAL/CREAD as a serial port would have.
     a = termios.tcgetattr(fd)
@@ -139,13 +186,14 @@ def watch_opens(path):
 
 
 def atoui(s):
-    """Leading decimal digits, as the firmware's parser reads them; 0x/0b too."""
+    """Leading decimal digits, as the firmware's parser reads them; 0x/0b too.
+    It counts in 32 bits: 5 GHz comes out as 705 MHz."""
     base = {'0x': 16, '0b': 2}.get(s[:2].lower(), 10)
     digits, n = '0123456789abcdef'[:base], 0
     for c in (s if base == 10 else s[2:]).lower():
         if c not in digits:
             break
-        n = n * base + digits.index(c)
+        n = (n * base + digits.index(c)) & 0xFFFFFFFF
     return n
 
 
@@ -154,12 +202,34 @@ class Device:
 
     def __init__(self, args, load):
         self.load, self.faults = load, set(args.fault)
+        self.connected = args.connect
+        self.low, self.high = RANGES[args.model]
         self.queue = []            # [delay, bytes, due time] or UNPLUG, in order
         self.scans = self.points = 0
         self.hung, self.chunk = False, 0
+        self.silence = 0.0         # measuring time before the next output
+
+    def gamma(self, hz):
+        """The reflection at the reference plane: a standard, or the antenna."""
+        return STANDARDS[self.connected] if self.connected in STANDARDS else self.load.s11(hz)
+
+    def command(self, line):
+        """A line from stdin: the user at the bench, or a test."""
+        words = line.split()
+        if len(words) == 2 and words[0] == 'connect' and words[1] in ('short', 'open', 'load', 'antenna'):
+            self.catch_up(time.monotonic())   # what was measured before stays as it was
+            self.connected = words[1]
+            return 'connected ' + words[1]
+        if words == ['stats']:
+            return self.stats()
+        return '? ' + line
+
+    def catch_up(self, now):
+        """Measures what it would have measured by now."""
 
     def send(self, data, delay=0.0):
         """Queue output; delay counts from when what comes before it is out."""
+        delay, self.silence = delay + self.silence, 0.0
         if 'silent' in self.faults or not data:
             return
         if isinstance(data, str):
@@ -204,7 +274,11 @@ class TextShell(Device):
 
     @staticmethod
     def spread(start, stop, points):
-        return [start + (stop - start) * i // (points - 1) for i in range(points)]
+        # as the firmware spreads them: rounded to the nearest hertz
+        return [start + ((stop - start) * i + (points - 1) // 2) // (points - 1) for i in range(points)]
+
+    def stats(self):
+        return 'scans %d points %d paused %d' % (self.scans, self.points, self.paused)
 
     def prompt_delay(self):
         return 1.5 if 'late-prompt' in self.faults else 0.0
@@ -256,8 +330,9 @@ class TextShell(Device):
             self.hung = 'hang' in self.faults
         self.prompt()
 
-    def check(self, start, stop, points):
-        if start == 0 or stop == 0 or start > stop:
+    def check(self, start, stop, points, scan=False):
+        # Beyond its range the shell says what it says of a range it cannot take.
+        if start == 0 or stop == 0 or start > stop or (scan and not self.low <= start <= stop <= self.high):
             self.send('frequency range is invalid\r\n')
         elif not 2 <= points <= self.max_points:
             self.send('sweep points exceeds range %d\r\n' % self.max_points)
@@ -272,16 +347,20 @@ class TextShell(Device):
         start, stop = atoui(args[0]), atoui(args[1])
         points = atoui(args[2]) if len(args) > 2 else self.sweep[2]
         mask = atoui(args[3]) if len(args) > 3 else 0
-        if not self.check(start, stop, points):
+        self.scans += 1     # refused or not: it was asked
+        if not self.check(start, stop, points, scan=True):
             return
         self.paused = True
         self.freqs = self.spread(start, stop, points)
-        self.scans += 1
+        # It measures every point, saying nothing, and only then prints them.
+        self.silence = self.point_delay * points
         if not mask:
             return
         shown = points - 1 if 'short' in self.faults else points
         for i, hz in enumerate(self.freqs[:shown]):
-            s = self.load.s11(hz)
+            s = self.gamma(hz)
+            if 'over-one' in self.faults and i == points // 4:
+                s = slip(s)
             fields = []
             if mask & 1:
                 fields.append(str(hz))
@@ -293,7 +372,7 @@ class TextShell(Device):
                     fields[-1] = '2147483647.147483647'
             if mask & 4:
                 fields += [self.value(0.0), self.value(0.0)]
-            self.send(''.join(f + ' ' for f in fields) + '\r\n', self.point_delay)
+            self.send(''.join(f + ' ' for f in fields) + '\r\n')
             self.points += 1
             if 'unplug' in self.faults and i + 1 == points // 2:
                 self.queue.append(UNPLUG)
@@ -318,7 +397,7 @@ class TextShell(Device):
             self.send('usage: data [array]\r\n')
             return
         for hz in self.freqs:
-            s = self.load.s11(hz) if which == 0 else 0j
+            s = self.gamma(hz) if which == 0 else 0j
             self.send('%s %s\r\n' % (self.value(s.real), self.value(s.imag)))
 
     def cmd_frequencies(self, args):
@@ -326,8 +405,9 @@ class TextShell(Device):
 
 
 class BinaryV2(Device):
-    FIFO, DEPTH = 0x30, 128
+    FIFO, DEPTH, MODE = 0x30, 128, 0x26
     FWD = complex(600000, 800000)   # fixed incident wave, rotated so a client must divide
+    OWN = (50000, 8999500, 101)     # the sweep on its own screen: 50 kHz to 900 MHz
 
     def __init__(self, args, load):
         super().__init__(args, load)
@@ -339,22 +419,56 @@ class BinaryV2(Device):
         for addr, size, value in ((0x00, 8, 100000000), (0x10, 8, 1000000),
                                   (0x20, 2, 101), (0x22, 2, 1)):
             self.regs[addr:addr + size] = value.to_bytes(size, 'little')
+        # The firmware reads back what was last written to 0x26; here entering
+        # USB data mode sets it to 0, so that reading it says which mode the
+        # device is in: 2 while it sweeps for its own screen.
+        self.regs[self.MODE] = 2
+        self.usb, self.sweep = False, self.OWN
+        self.error_box = args.error_box == 'on'
         self.rate = 0.02 if 'slow' in self.faults else max(args.point_ms or 1.0, 0.01) / 1000
-        self.inbuf, self.fifo = b'', []
-        self.wanted = self.served = 0   # records owed to / sent for the FIFO read under way
+        self.inbuf, self.fifo = b'', []   # the FIFO: (index, raw ratio) as measured
+        self.wanted = self.served = 0     # records owed to / sent for the FIFO read under way
         self.restart(time.monotonic())
 
     def get(self, addr, size):
         return int.from_bytes(self.regs[addr:addr + size], 'little')
 
+    def stats(self):
+        return 'scans %d points %d mode %d' % (self.scans, self.points, self.regs[self.MODE])
+
     def restart(self, now):
         self.index, self.next_at = 0, now + self.rate
 
-    def record(self, i):
-        hz = self.get(0x00, 8) + i * self.get(0x10, 8)
-        rev = self.load.s11(hz) * self.FWD
+    def enter_usb(self):
+        # Any register written, or the FIFO read: its screen says "USB mode" and
+        # its own sweep runs on until the sweep registers are written.
+        if not self.usb:
+            self.usb, self.regs[self.MODE] = True, 0
+
+    def measure(self, i):
+        """Point i of the sweep under way: rev0 / fwd, or None beyond its range."""
+        start, step, points = self.sweep
+        hz = start + i * step
+        if not self.low <= hz <= self.high:
+            return None
+        g = self.gamma(hz)
+        if 'over-one' in self.faults and i == points // 4:
+            g = slip(g)
+        m = through_error_box(hz, g) if self.error_box else g
+        if 'huge' in self.faults and i == points // 3:
+            m = complex(2147, 0)
+        return m
+
+    def record(self, entry):
+        i, m = entry
         clip = lambda v: max(-2**31, min(2**31 - 1, round(v)))
-        return struct.pack('<6iH6x', int(self.FWD.real), int(self.FWD.imag),
+        if m is None:
+            # The firmware takes any frequency; beyond the synthesizers' range
+            # nothing locks and what comes back is noise.
+            fwd, rev = complex(37, -21), complex(900, -400)
+        else:
+            fwd, rev = self.FWD, m * self.FWD
+        return struct.pack('<6iH6x', int(fwd.real), int(fwd.imag),
                            clip(rev.real), clip(rev.imag), 0, 0, i & 0xFFFF)
 
     def input(self, data):
@@ -370,37 +484,51 @@ class BinaryV2(Device):
             if len(self.inbuf) < n:
                 return
             cmd, self.inbuf = self.inbuf[:n], self.inbuf[n:]
+            now = time.monotonic()
+            self.catch_up(now)
             if op == 0x0D:
                 self.send(b'2')
             elif 0x10 <= op <= 0x13:
                 size = 1 << (op - 0x10)
                 self.send(self.regs[cmd[1]:cmd[1] + size].ljust(size, b'\0'))
             elif op == 0x18 and cmd[1] == self.FIFO:
-                self.wanted, self.served = cmd[2], 0
+                self.enter_usb()
+                self.wanted, self.served = cmd[2] or self.get(0x20, 2), 0
                 self.scans += 1
             elif 0x20 <= op <= 0x23:
                 addr, value = cmd[1], cmd[2:]
+                if addr not in (0x40, 0x42):   # averaging and power leave its mode alone
+                    self.enter_usb()
                 self.regs[addr:addr + len(value)] = value[:256 - addr]
-                if addr == self.FIFO:
+                if addr in (0x00, 0x10, 0x20, 0x22):
+                    self.sweep = (self.get(0x00, 8), self.get(0x10, 8), self.get(0x20, 2))
+                    self.restart(now)
+                elif addr == self.MODE and self.regs[self.MODE] == 2:
+                    # its own sweep and screen back; the FIFO fills with that sweep
+                    self.usb, self.sweep = False, self.OWN
+                    self.restart(now)
+                elif addr == self.FIFO:
                     self.fifo = []
-                if addr in (self.FIFO, 0x00, 0x10, 0x20):
-                    self.restart(time.monotonic())
             self.hung = op != 0x00 and 'hang' in self.faults
         if self.hung:
             self.inbuf = b''
 
-    def tick(self, now):
-        points = max(1, self.get(0x20, 2))
+    def catch_up(self, now):
+        # The sweep goes on whether anyone reads or not; the queue keeps the
+        # first 128 records and drops the rest until it is read.
+        points = max(1, self.sweep[2] - ('short' in self.faults))   # short: the last point never comes
         while self.next_at <= now:
             if len(self.fifo) < self.DEPTH:
-                self.fifo.append(self.index)
+                self.fifo.append((self.index, self.measure(self.index)))
                 self.index = (self.index + 1) % points
                 self.next_at += self.rate
             else:
-                # full: the sweep goes on and its records are lost
                 missed = int((now - self.next_at) / self.rate) + 1
                 self.index = (self.index + missed) % points
                 self.next_at += missed * self.rate
+
+    def tick(self, now):
+        self.catch_up(now)
         while self.wanted and self.fifo:
             self.send(self.record(self.fifo.pop(0)))
             self.wanted -= 1
@@ -418,6 +546,7 @@ class BinaryV2(Device):
 def serve(master, slave, dev, watch_stdin):
     """Returns 'eof' when stdin closes, 'unplug' when the cable is to be pulled."""
     opens, clients = watch_opens(os.ttyname(slave)), 0
+    typed = b''
     while True:
         now = time.monotonic()
         wake = dev.tick(now)
@@ -432,8 +561,20 @@ def serve(master, slave, dev, watch_stdin):
         timeout = None if wake is None else max(0.0, wake - now)
         rlist = [master] + [0] * watch_stdin + [opens] * (opens is not None)
         r, w, _ = select.select(rlist, [master] if ready else [], [], timeout)
-        if 0 in r and not os.read(0, 4096):
-            return 'eof'
+        if 0 in r:
+            data = os.read(0, 4096)
+            if not data:
+                return 'eof'
+            typed += data
+            while b'\n' in typed:
+                line, typed = typed.split(b'\n', 1)
+                line = line.decode('ascii', 'replace').strip()
+                if line:
+                    take_input(master, dev)   # what the client sent before counts first
+                    try:
+                        print(dev.command(line), flush=True)
+                    except BrokenPipeError:
+                        pass
         if opens in r:
             events = os.read(opens, 4096)    # 16 bytes each: wd, mask, cookie, len 0
             for i in range(0, len(events), 16):
@@ -454,32 +595,56 @@ def serve(master, slave, dev, watch_stdin):
                 if not dev.queue:
                     dev.feed(b'')      # done talking: take up input that waited
         if master in r:
-            try:
-                data = os.read(master, 4096)
-            except BlockingIOError:
-                data = b''
-            except OSError:
-                # EIO: no slave open (cannot last, we hold one); poll gently
-                time.sleep(0.05)
-                data = b''
-            if data:
-                dev.feed(data)
+            take_input(master, dev)
+
+
+def take_input(master, dev):
+    try:
+        data = os.read(master, 4096)
+    except BlockingIOError:
+        data = b''
+    except OSError:
+        # EIO: no slave open (cannot last, we hold one); poll gently
+        time.sleep(0.05)
+        data = b''
+    if data:
+        dev.feed(data)
 
 
 def main():
     ap = argparse.ArgumentParser(description='Simulated NanoVNA on a pseudo-terminal.')
-    ap.add_argument('--protocol', choices=('text', 'v2'), required=True)
-    served = ap.add_mutually_exclusive_group(required=True)
+    ap.add_argument('--protocol', choices=('text', 'v2'))
+    served = ap.add_mutually_exclusive_group()
     served.add_argument('--load', metavar='FILE.s1p')
     served.add_argument('--resonance', type=float, metavar='MHZ', help='a J resonating there')
     ap.add_argument('--model', choices=sorted(TEXT_MODELS) + sorted(V2_MODELS))
     ap.add_argument('--fault', action='append', default=[], choices=sorted(FAULTS))
     ap.add_argument('--link', metavar='PATH', help='symlink to the port (for Wine COM ports)')
-    ap.add_argument('--stats', metavar='FILE', help='write "scans N points M" on exit')
+    ap.add_argument('--stats', metavar='FILE',
+                    help='write "scans N points M mode R" (v2) or "... paused P" (text) on exit')
     ap.add_argument('--point-ms', type=float, metavar='MS',
-                    help='measuring time a point (default: text 0, v2 1; slow: 20)')
+                    help='measuring time a point (default: text 0, v2 1; slow: 20); '
+                         'a text scan is silent for points x MS, then prints')
+    ap.add_argument('--connect', choices=('short', 'open', 'load', 'antenna'), default='antenna',
+                    help='what is at the reference plane (default: the antenna, the load); '
+                         'stdin "connect X" changes it while running')
+    ap.add_argument('--error-box', choices=('on', 'off'), default='off',
+                    help="v2: its raw ratios through a bridge's error terms (default off)")
+    ap.add_argument('--print-error-box', type=float, nargs='+', metavar='HZ',
+                    help='print the error terms at these frequencies and exit')
     args = ap.parse_args()
+    if args.print_error_box:
+        for hz in args.print_error_box:
+            terms = error_terms(hz)
+            print('%d %s' % (hz, ' '.join('%.17g %.17g' % (t.real, t.imag) for t in terms)))
+        return 0
+    if not args.protocol:
+        ap.error('--protocol is required')
+    if args.load is None and args.resonance is None:
+        ap.error('one of --load or --resonance is required')
     text = args.protocol == 'text'
+    if text and args.error_box == 'on':
+        ap.error('the text shell calibrates on the device: no --error-box')
     args.model = args.model or ('h4' if text else 'v2')
     if args.model not in (TEXT_MODELS if text else V2_MODELS):
         ap.error(f'model {args.model} does not speak {args.protocol}')
@@ -525,7 +690,7 @@ def main():
             os.unlink(args.link)
         if args.stats:
             with open(args.stats, 'w') as f:
-                f.write('scans %d points %d\n' % (dev.scans, dev.points))
+                f.write(dev.stats() + '\n')
         for fd in (master, slave):
             if fd is not None:
                 os.close(fd)

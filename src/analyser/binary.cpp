@@ -101,8 +101,13 @@ public:
         port.points.reserve(std::size_t(grid.points));
         for (const auto &[first, count] : detail::runs(grid.points, device.pointsPerScan)) {
             auto values = measure(grid.hz(first), grid.stepHz, count);
-            if (const auto *failed = std::get_if<Fault>(&values))
+            if (const auto *failed = std::get_if<Fault>(&values)) {
+                // Answered, if not well: its screen is not left frozen while
+                // the user reads the message, still connected.
+                if (failed->kind == Kind::Garbled || failed->kind == Kind::WrongCount)
+                    finish();
                 return *failed;
+            }
             const auto &s11 = std::get<std::vector<std::complex<double>>>(values);
             for (int i = 0; i < count; ++i)
                 port.points.push_back({double(grid.hz(first + i)) / 1e6, s11[std::size_t(i)]});
