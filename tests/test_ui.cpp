@@ -577,11 +577,11 @@ void TestUi::coloursUnderADarkTheme_data()
     QTest::newRow("credit") << "Label3" << "window" << 4.5;
     QTest::newRow("description") << "Label4" << "window" << 4.5;
     QTest::newRow("red title copy") << "Label2_1" << "window" << 3.0;
-    QTest::newRow("prediction figures") << "figure0" << "window" << 7.0;
+    QTest::newRow("prediction figures") << "swrAtF" << "window" << 7.0;
     QTest::newRow("prediction status") << "status" << "window" << 7.0;
     QTest::newRow("prediction tube") << "tube" << "own" << 7.0;
-    QTest::newRow("measured figures") << "measured0" << "window" << 7.0;
-    QTest::newRow("coax current") << "figureCoax" << "window" << 7.0;
+    QTest::newRow("measured figures") << "measuredLowest" << "window" << 7.0;
+    QTest::newRow("coax current") << "coaxCurrent" << "window" << 7.0;
     QTest::newRow("ground kind") << "ground" << "own" << 7.0;
     // These two are off until there is coax, or an analyser: greyed as disabled text is.
     QTest::newRow("choke box, off") << "choke" << "window" << 4.5;
@@ -1234,7 +1234,7 @@ void TestUi::prediction()
     QTest::qWait(500); // the pause after a tube is typed, and its run
     QTRY_VERIFY_WITH_TIMEOUT(!window->isRunning(), 30000);
 
-    const auto first = window->findChild<QLabel *>("figure0")->text();
+    const auto first = window->findChild<QLabel *>("swrAtF")->text();
     const auto status = window->findChild<QLabel *>("status")->text();
     QVERIFY2((predicted ? first : status).startsWith(said), qPrintable(first + " | " + status));
     QCOMPARE(window->prediction().has_value(), predicted);
@@ -1251,7 +1251,7 @@ void TestUi::prediction()
     if (predicted) {
         const auto &p = *window->prediction();
         QVERIFY(arrived.front().contains(QStringLiteral("按管径修正 A %1 毫米").arg(rt::format00(p.corrected.a))));
-        QCOMPARE(window->findChild<QLabel *>("length1")->text().simplified(),
+        QCOMPARE(window->findChild<QLabel *>("lengthA")->text().simplified(),
                  QStringLiteral("A %1 毫米（%2）").arg(rt::format00(p.corrected.a), results()[0]));
         QCOMPARE(p.asCut.tube, tube > 0 ? tube : 15.0);
     }
@@ -1343,12 +1343,12 @@ void TestUi::predictionWhereItStands()
     QCOMPARE(p.asCut.a, 1470.0); // as built
     QCOMPARE(p.asCut.b, 491.88);
     auto text = [&](const char *name) { return window->findChild<QLabel *>(name)->text(); };
-    QVERIFY2(text("figureCoax").startsWith(QStringLiteral("电缆外皮上的共模电流为馈电电流的 ")), qPrintable(text("figureCoax")));
-    QVERIFY(text("figureFreeSpace").startsWith(QStringLiteral("同一天线在自由空间：")));
-    QVERIFY(text("figureElevation").startsWith(QStringLiteral("辐射仰角 ")));
-    QVERIFY(text("figureGroundPlane").contains(QStringLiteral("四分之一波长GP天线")));
+    QVERIFY2(text("coaxCurrent").startsWith(QStringLiteral("电缆外皮上的共模电流为馈电电流的 ")), qPrintable(text("coaxCurrent")));
+    QVERIFY(text("freeSpaceSwr").startsWith(QStringLiteral("同一天线在自由空间：")));
+    QVERIFY(text("takeoffAngle").startsWith(QStringLiteral("辐射仰角 ")));
+    QVERIFY(text("groundPlaneComparison").contains(QStringLiteral("四分之一波长GP天线")));
     QVERIFY(text("model").contains(QStringLiteral("一般地面")) && text("model").contains(QStringLiteral("同轴电缆 5 毫米")));
-    QVERIFY(text("length0").contains(QStringLiteral("括号内为实际制作尺寸")));
+    QVERIFY(text("lengthsHeading").contains(QStringLiteral("括号内为实际制作尺寸")));
     QVERIFY(window->findChild<QWidget *>("currents")->isVisible());
     QCOMPARE(window->findChild<ui::SwrPlot *>("swrPlot")->chart().curves.size(), 3u); // and the J in free space
     for (auto *label : window->findChildren<QLabel *>())
@@ -1407,17 +1407,17 @@ void TestUi::liveSweepAndTrimLog()
         QTRY_VERIFY_WITH_TIMEOUT(document->live() && !panel->isSweeping(), 10000);
         QVERIFY2(std::abs(document->live()->summary.best.mhz - resonances[cut]) < 0.05,
                  qPrintable(QString::number(document->live()->summary.best.mhz)));
-        QVERIFY(text("measured0").startsWith(QStringLiteral("实测 实时 NanoVNA-H：最低驻波比 ")));
-        QVERIFY2(text("measured2").startsWith(QStringLiteral("剪切建议（目标 145 MHz）：A 加长约 ")), qPrintable(text("measured2")));
+        QVERIFY(text("measuredLowest").startsWith(QStringLiteral("实测 实时 NanoVNA-H：最低驻波比 ")));
+        QVERIFY2(text("cutAdvice").startsWith(QStringLiteral("剪切建议（目标 145 MHz）：A 加长约 ")), qPrintable(text("cutAdvice")));
         panel->keep(lengthened[cut], lengthened[cut] * 0.33, cut == 0 ? QStringLiteral("按公式切好") : QString());
         panel->stop();
     }
     const auto &log = document->trimLog();
     QCOMPARE(log.kept.size(), 3u);
-    QVERIFY(text("kept2").startsWith(QStringLiteral("第 3 次（")));
+    QVERIFY(text("keptSweep3").startsWith(QStringLiteral("第 3 次（")));
     // Tube let out is said so, not as a negative cut.
-    QVERIFY2(text("kept2").contains(QStringLiteral("A 加长 5.0 毫米，B 加长 ")) && text("kept2").contains(QStringLiteral("（-0.400 MHz）")),
-             qPrintable(text("kept2")));
+    QVERIFY2(text("keptSweep3").contains(QStringLiteral("A 加长 5.0 毫米，B 加长 ")) && text("keptSweep3").contains(QStringLiteral("（-0.400 MHz）")),
+             qPrintable(text("keptSweep3")));
     auto trimmed = log;
     trimmed.kept[2].cutA = 5;
     trimmed.kept[2].cutB = 0;
@@ -1605,8 +1605,8 @@ void TestUi::measuredSweeps()
         shown << seen.text;
     QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(int(window->measurements().size()), measuredCurves);
-    QCOMPARE(window->findChild<QLabel *>("measured0")->text(), lowest);
-    const auto cut = window->findChild<QLabel *>("measured2")->text();
+    QCOMPARE(window->findChild<QLabel *>("measuredLowest")->text(), lowest);
+    const auto cut = window->findChild<QLabel *>("cutAdvice")->text();
     QVERIFY2(cut.startsWith(QStringLiteral("剪切建议（目标 145 MHz）：A 剪短约 ")), qPrintable(cut));
     for (auto *label : window->findChildren<QLabel *>())
         QCOMPARE(missingGlyphs(label->text()), QString());

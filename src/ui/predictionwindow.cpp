@@ -131,20 +131,21 @@ PredictionWindow::PredictionWindow(Document *document, QWidget *parent)
         column->addWidget(label);
         return label;
     };
-    figure.atF = line(left, "figure0");
-    figure.lowest = line(left, "figure1");
-    figure.band = line(left, "figure2");
-    figure.gain = line(left, "figure3");
-    figure.elevation = line(left, "figureElevation");
-    figure.groundPlane = line(left, "figureGroundPlane");
-    figure.freeSpace = line(left, "figureFreeSpace");
-    figure.coax = line(right, "figureCoax");
-    figure.mast = line(right, "figureMast");
-    lengths.heading = line(right, "length0");
+    figure.atF = line(left, "swrAtF");
+    figure.lowest = line(left, "lowestSwr");
+    figure.band = line(left, "swrBand");
+    figure.gain = line(left, "gain");
+    figure.elevation = line(left, "takeoffAngle");
+    figure.groundPlane = line(left, "groundPlaneComparison");
+    figure.freeSpace = line(left, "freeSpaceSwr");
+    figure.coax = line(right, "coaxCurrent");
+    figure.mast = line(right, "mastCurrent");
+    lengths.heading = line(right, "lengthsHeading");
     for (std::size_t i = 0; i < lengths.rows.size(); ++i)
-        lengths.rows[i] = line(right, qPrintable(QStringLiteral("length%1").arg(i + 1)));
-    figure.trim = line(right, "figure4");
-    measured = {line(left, "measured0"), line(left, "measured1"), line(left, "measured3"), line(left, "measured2")};
+        lengths.rows[i] = line(right, qPrintable(QStringLiteral("length%1").arg(QLatin1Char(char('A' + i)))));
+    figure.trim = line(right, "trimFigure");
+    measured = {line(left, "measuredLowest"), line(left, "measuredBand"), line(left, "measuredImpedance"),
+                line(left, "cutAdvice")};
     measured.cut->setFont([this] {
         QFont bold = font();
         bold.setBold(true);
