@@ -174,6 +174,9 @@ void TestLiveSweep::onTheCutSheet()
     const auto printed = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified().remove(u' ');
     for (const auto &want : {QStringLiteral("修剪记录"), QStringLiteral("第3次"), QStringLiteral("实测：A每剪短10毫米")})
         QVERIFY2(printed.contains(want), qPrintable(want + " not in: " + printed));
+    // What to cut, under the prediction's figures and above the log.
+    const auto advice = words::measuredFigures(sheet->measured.back(), sheet->trim, 145).cut;
+    QVERIFY2(printed.contains(QString(advice).remove(u' ')), qPrintable(advice + " not in: " + printed));
     QVERIFY(poppler(QStringLiteral("pdfinfo"), {pdf}).simplified().contains(QStringLiteral("Pages: 1 ")));
 #endif
 }

@@ -6,15 +6,41 @@
 
 #include "uitest.h"
 
+#include "antenna/trimlog.h"
 #include "runtime/format.h"
 #include "ui/cutsheet.h"
+#include "ui/document.h"
+#include "words/words.h"
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 
 using namespace uitest;
+
+namespace {
+
+// A trim log of `cuts` sweeps, from 146 MHz down by 0.5 MHz a cut, each
+// cut lengthening A by 5 mm and B by 1.65: 1 MHz for 10 mm of A.
+antenna::TrimLog trimLog(int cuts)
+{
+    antenna::TrimLog log;
+    for (int i = 0; i < cuts; ++i)
+        log.kept.push_back({QDateTime::currentDateTime(), i ? -5.0 : 0.0, i ? -1.65 : 0.0,
+                            QStringLiteral("note %1").arg(i + 1),
+                            antenna::measurement(QStringLiteral("第 %1 次").arg(i + 1), {}, resonatingAt(146 - 0.5 * i))});
+    return log;
+}
+
+QString trimText(const std::optional<antenna::TrimFigure> &trim)
+{
+    return trim ? QStringLiteral("%1 MHz / 10 mm, B %2 of A").arg(trim->mhzPer10mmOfA).arg(trim->bOverA)
+                : QStringLiteral("none");
+}
+
+} // namespace
 
 class TestCutSheet : public QObject, public FormFixture
 {
@@ -22,11 +48,24 @@ class TestCutSheet : public QObject, public FormFixture
 
 private slots:
     void init() { openForm(); }
-    void cleanup() { closeForm(); }
+    void cleanup()
+    {
+        standIns.release(); // the window waits for its runs as it goes
+        closeForm();
+        standIns.made.clear();
+    }
 
     void cutSheet_data();
     void cutSheet();
     void predictionOnTheCutSheet();
+    void predictionOnlyOfTheseResults();
+    void predictionGoesWithItsResults();
+    void everySweep();
+    void trimFigure_data();
+    void trimFigure();
+
+private:
+    StandIns standIns;
 };
 
 void TestCutSheet::cutSheet_data()
@@ -122,7 +161,9 @@ void TestCutSheet::cutSheet()
         QVERIFY2(text.contains(QStringLiteral(" %1 毫米").arg(value)), qPrintable(value));
     QVERIFY(text.contains(QStringLiteral("E = A + B + 20 = %1 + %2 + 20 = %3 毫米")
                               .arg(results()[0], results()[1], results()[4])));
-    QVERIFY(poppler(QStringLiteral("pdfinfo"), {pdf}).simplified().contains(QStringLiteral("Pages: 1 ")));
+    const auto info = poppler(QStringLiteral("pdfinfo"), {pdf}).simplified();
+    QVERIFY(info.contains(QStringLiteral("Pages: 1 ")));
+    QVERIFY2(info.contains(QStringLiteral("Title: ") + heading.simplified() + QStringLiteral(" ")), qPrintable(info));
     // Every character in the face the program carries: no second font.
     const auto fonts = poppler(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(fonts.size(), 3);
@@ -165,6 +206,160 @@ void TestCutSheet::predictionOnTheCutSheet()
         QVERIFY2(text.contains(want), qPrintable(want + " not in: " + text));
     QVERIFY(poppler(QStringLiteral("pdfinfo"), {pdf}).simplified().contains(QStringLiteral("Pages: 1 ")));
     QCOMPARE(poppler(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).size(), 3);
+#endif
+}
+
+// The sheet carries a prediction only of the results it shows: the old
+// one goes with a new calculation, and one that comes in late for results
+// no longer shown stays off it.
+void TestCutSheet::predictionOnlyOfTheseResults()
+{
+    auto *window = predictedByStandIns(standIns);
+    QVERIFY(window);
+    auto sheet = form->cutSheet();
+    QVERIFY(sheet && sheet->prediction);
+    QCOMPARE(sheet->prediction->mhz, 145.0);
+
+    standIns.holdEach = true;
+    calculate(QStringLiteral("146"));
+    QCOMPARE(standIns.made.size(), 2u);
+    const auto late = standIns.made[1];
+    late->answersAnyway = true; // as a nec2c run already under way may
+    sheet = form->cutSheet();
+    QVERIFY(sheet && !sheet->prediction);
+    QCOMPARE(sheet->results.frequency, QStringLiteral("146"));
+
+    calculate(QStringLiteral("147"));
+    QCOMPARE(standIns.made.size(), 3u);
+    QVERIFY(late->isCancelled());
+    late->held = false;
+    // Its answer is in once its run has let it go.
+    QTRY_COMPARE_WITH_TIMEOUT(late.use_count(), 2L, 5000); // here and in made
+    sheet = form->cutSheet();
+    QVERIFY(sheet && !sheet->prediction);
+    QVERIFY(!window->prediction());
+    QVERIFY(window->isRunning());
+
+    standIns.release();
+    QTRY_VERIFY_WITH_TIMEOUT(window->prediction() && !window->isRunning(), 5000);
+    sheet = form->cutSheet();
+    QVERIFY(sheet && sheet->prediction);
+    QCOMPARE(sheet->results.frequency, QStringLiteral("147"));
+    QCOMPARE(sheet->prediction->mhz, 147.0);
+}
+
+// With the prediction window closed nothing predicts the new results: the
+// old prediction goes all the same, and does not come back with the old
+// frequency.
+void TestCutSheet::predictionGoesWithItsResults()
+{
+    auto *window = predictedByStandIns(standIns);
+    QVERIFY(window);
+    window->close();
+    auto sheet = form->cutSheet();
+    QVERIFY(sheet && sheet->prediction); // made, it stays
+    calculate(QStringLiteral("146"));
+    sheet = form->cutSheet();
+    QVERIFY(sheet && !sheet->prediction);
+    calculate(QStringLiteral("145"));
+    sheet = form->cutSheet();
+    QVERIFY(sheet && !sheet->prediction);
+    QTest::qWait(500); // longer than the window waits after a change: nothing runs while it is closed
+    QCOMPARE(standIns.made.size(), 1u);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    key(Qt::Key_R, Qt::ControlModifier); // open again: predicted anew
+    QTRY_VERIFY_WITH_TIMEOUT(window->prediction() && !window->isRunning(), 5000);
+    QCOMPARE(standIns.made.size(), 2u);
+    sheet = form->cutSheet();
+    QVERIFY(sheet && sheet->prediction);
+    QCOMPARE(sheet->prediction->mhz, 145.0);
+}
+
+// Every sweep there is goes on the sheet, in the order they came, the
+// live one last: the sheet's figures and advice are the last one's.
+void TestCutSheet::everySweep()
+{
+    auto *window = predictedByStandIns(standIns);
+    QVERIFY(window);
+    QVERIFY(window->importMeasurement(QStringLiteral(TOLVERA_TEST_DATA "/gamma-ri-mhz.s1p")));
+    auto *document = form->document();
+    document->setTrimLog(trimLog(2));
+    const auto live = antenna::measurement(QStringLiteral("实时 NanoVNA-H"),
+                                           {antenna::Origin::Kind::Device, QStringLiteral("/dev/ttyACM0"),
+                                            QStringLiteral("NanoVNA-H"), QStringLiteral("1.2")},
+                                           resonatingAt(145.2));
+    document->setLive(live);
+
+    const auto sheet = form->cutSheet();
+    QVERIFY(sheet);
+    QStringList labels;
+    for (const auto &m : sheet->measured)
+        labels << m.label;
+    QCOMPARE(labels, (QStringList{"gamma-ri-mhz.s1p", "第 1 次", "第 2 次", "实时 NanoVNA-H"}));
+    QCOMPARE(sheet->log.kept.size(), 2u);
+    QCOMPARE(sheet->log.kept.back().note, QStringLiteral("note 2"));
+#ifndef Q_OS_WIN
+    QTemporaryDir dir;
+    const auto pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(ui::saveCutSheet(*sheet, pdf));
+    const auto printed = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified().remove(u' ');
+    const auto said = words::measuredFigures(live, sheet->trim, 145);
+    if (qEnvironmentVariableIsSet("TOLVERA_KEEP_SHEET"))
+        QFile::copy(pdf, qEnvironmentVariable("TOLVERA_KEEP_SHEET"));
+    for (const auto &want : {said.lowest, said.cut, QStringLiteral("第2次")})
+        QVERIFY2(printed.contains(QString(want).remove(u' ')), qPrintable(want + " not in: " + printed));
+#endif
+}
+
+void TestCutSheet::trimFigure_data()
+{
+    QTest::addColumn<bool>("predicted");
+    QTest::addColumn<int>("kept"); // sweeps in the trim log
+    QTest::addColumn<QString>("expected"); // "model", "own", or "none"
+    QTest::newRow("the model's, no cut kept") << true << 0 << "model";
+    QTest::newRow("the model's, one sweep kept gives no figure") << true << 1 << "model";
+    QTest::newRow("the builder's own over the model's") << true << 2 << "own";
+    QTest::newRow("the builder's own, nothing predicted") << false << 2 << "own";
+    QTest::newRow("none, neither") << false << 0 << "none";
+}
+
+// What to cut, in the window and on the sheet, from the builder's own trim
+// figure where the trim log gives one, else from the model's.
+void TestCutSheet::trimFigure()
+{
+    QFETCH(bool, predicted);
+    QFETCH(int, kept);
+    QFETCH(QString, expected);
+
+    ui::PredictionWindow *window = nullptr;
+    if (predicted) {
+        window = predictedByStandIns(standIns);
+        QVERIFY(window);
+    } else {
+        calculate(QStringLiteral("145"));
+    }
+    auto *document = form->document();
+    document->addMeasurement(antenna::measurement(QStringLiteral("a.s1p"), {}, resonatingAt(144.8)));
+    const auto log = trimLog(kept);
+    document->setTrimLog(log);
+
+    const auto want = expected == u"model" ? std::optional(window->prediction()->trimFigure())
+                      : expected == u"own" ? log.measuredTrim()
+                                          : std::nullopt;
+    QCOMPARE(bool(want), expected != u"none");
+    const auto sheet = form->cutSheet();
+    QVERIFY(sheet);
+    QCOMPARE(trimText(sheet->trim), trimText(want));
+    const auto advice = words::measuredFigures(sheet->measured.back(), want, 145).cut;
+    if (window)
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("cutAdvice"))->text(), advice);
+#ifndef Q_OS_WIN
+    QTemporaryDir dir;
+    const auto pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(ui::saveCutSheet(*sheet, pdf));
+    const auto printed = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified().remove(u' ');
+    QVERIFY2(printed.contains(QString(advice).remove(u' ')), qPrintable(advice + " not in: " + printed));
 #endif
 }
 
