@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The prediction window: what it predicts and says, where the J stands,
-// sweeps measured over the prediction.
+// sweeps measured over the prediction, what a new calculation clears and
+// keeps, and each box of the installation reaching the prediction.
 
 #include "uitest.h"
 
@@ -30,6 +31,8 @@
 
 using namespace uitest;
 
+Q_DECLARE_METATYPE(antenna::Installation)
+
 namespace {
 
 // A solver that never finishes: it waits until it is cancelled.
@@ -45,6 +48,26 @@ public:
     }
 };
 
+// The labels a prediction fills, and that nothing but a prediction fills.
+const QStringList predictionLabels{
+    "swrAtF",      "lowestSwr",   "swrBand",        "gain",    "takeoffAngle", "groundPlaneComparison",
+    "freeSpaceSwr", "coaxCurrent", "mastCurrent",   "trimFigure", "lengthsHeading", "lengthA",
+    "lengthB",     "lengthC",     "lengthD",        "lengthE", "model"};
+
+// Those of them that are not empty, with their text.
+QStringList filled(const QWidget *window)
+{
+    QStringList texts;
+    for (const auto &name : predictionLabels) {
+        const auto *label = window->findChild<QLabel *>(name);
+        if (!label)
+            qFatal("no label %s", qPrintable(name));
+        if (!label->text().isEmpty())
+            texts << name + QStringLiteral(": ") + label->text();
+    }
+    return texts;
+}
+
 QString labelText(const QWidget *window, const char *name)
 {
     const auto *label = window->findChild<QLabel *>(QString::fromLatin1(name));
@@ -52,6 +75,52 @@ QString labelText(const QWidget *window, const char *name)
         qFatal("no label %s", name);
     return label->text();
 }
+
+antenna::GroundKind groundNamed(const QString &name)
+{
+    static const std::map<QString, antenna::GroundKind> kinds{
+        {"Free", antenna::GroundKind::Free},     {"Perfect", antenna::GroundKind::Perfect},
+        {"Average", antenna::GroundKind::Average}, {"Poor", antenna::GroundKind::Poor},
+        {"Good", antenna::GroundKind::Good},     {"Sea", antenna::GroundKind::Sea}};
+    return kinds.at(name);
+}
+
+// Sets a control of the installation as a user does: "coax=on" (a click
+// where it is not), "mastDiameter=42", "ground=Average", "builtReset" (a
+// button pressed).
+void set(QWidget *window, const QString &action)
+{
+    const auto name = action.section(u'=', 0, 0);
+    const auto value = action.section(u'=', 1);
+    auto *widget = window->findChild<QWidget *>(name);
+    if (!widget)
+        qFatal("no control %s", qPrintable(name));
+    if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+        if (check->isChecked() != (value == u"on"))
+            check->click();
+    } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget)) {
+        spin->setValue(value.toDouble());
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        combo->setCurrentIndex(combo->findData(int(groundNamed(value))));
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        button->click();
+    }
+}
+
+QString describe(const antenna::Installation &i)
+{
+    auto value = [](const std::optional<double> &v) { return v ? QString::number(*v) : QStringLiteral("none"); };
+    const auto &b = i.asBuilt;
+    return QStringLiteral("ground %1, height %2 m, mast %3, coax %4, choke %5 at %6 m, as built %7")
+        .arg(int(i.ground))
+        .arg(i.height)
+        .arg(value(i.mast), value(i.coax), value(i.choke))
+        .arg(i.chokeAt)
+        .arg(b ? QStringLiteral("%1 %2 %3 %4").arg(b->a).arg(b->b).arg(b->c).arg(b->d) : QStringLiteral("none"));
+}
+
+// The formula's lengths for 145 MHz as the boxes show them.
+constexpr calc::Lengths formula145{1481.96, 491.88, 48.35, 46.25};
 
 } // namespace
 
@@ -218,6 +287,405 @@ void TestPredictionWindow::accessKeysDifferWithinAWindow()
             seen.insert(letter, text);
         }
     }
+}
+
+// What the window holds as the user goes on: a new calculation drops the
+// prediction of the old one and keeps the sweeps; a calculation stopped by
+// a message leaves nothing to predict or print; every box of the
+// installation, and the tube, reaches the prediction. On a stand-in for
+// nec2c, which answers at once.
+class TestPredictionState : public QObject, public FormFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        standIns = std::make_unique<StandIns>();
+        openForm();
+    }
+    void cleanup()
+    {
+        standIns->release(); // the window waits for its runs as it goes
+        closeForm();
+        standIns.reset();
+    }
+
+    void newCalculationDropsThePrediction_data();
+    void newCalculationDropsThePrediction();
+    void calculationStoppedLeavesNothing_data();
+    void calculationStoppedLeavesNothing();
+    void asBuiltBoxesTakeTheNewFormula();
+    void eachInstallationBox_data();
+    void eachInstallationBox();
+    void installationReachesThePrediction_data();
+    void installationReachesThePrediction();
+    void installationBoxesApply_data();
+    void installationBoxesApply();
+
+private:
+    // An imported sweep and a kept one, in the window.
+    void measure(ui::PredictionWindow *window);
+
+    std::unique_ptr<StandIns> standIns;
+};
+
+void TestPredictionState::measure(ui::PredictionWindow *window)
+{
+    QVERIFY(window->importMeasurement(QStringLiteral(TOLVERA_TEST_DATA "/gamma-ri-mhz.s1p")));
+    antenna::TrimLog log;
+    log.kept.push_back({QDateTime::currentDateTime(), 0, 0, QStringLiteral("按公式切好"),
+                        antenna::measurement(QStringLiteral("第 1 次"), {}, resonatingAt(146))});
+    form->document()->setTrimLog(log);
+}
+
+void TestPredictionState::newCalculationDropsThePrediction_data()
+{
+    QTest::addColumn<QString>("again"); // calculated after the prediction of 145 MHz
+    QTest::addColumn<double>("mhz");
+    QTest::newRow("the same frequency again") << "145" << 145.0;
+    QTest::newRow("another frequency") << "146" << 146.0;
+    QTest::newRow("the same number written otherwise") << "１４５" << 145.0;
+}
+
+// The old prediction goes at once, from the document, the window and the
+// cut sheet, while the new one is made; the sweeps of the antenna being
+// trimmed stay.
+void TestPredictionState::newCalculationDropsThePrediction()
+{
+    QFETCH(QString, again);
+    QFETCH(double, mhz);
+
+    auto *window = predictedByStandIns(*standIns);
+    QVERIFY(window);
+    measure(window);
+    QVERIFY(!filled(window).isEmpty());
+    const auto plot = [&] { return window->findChild<ui::SwrPlot *>("swrPlot")->chart().curves.size(); };
+    QCOMPARE(plot(), 2u + 2u); // as calculated and corrected, the imported and the kept sweep
+    const auto made = standIns->made.size();
+
+    standIns->holdEach = true;
+    calculate(again);
+    QCOMPARE(standIns->made.size(), made + 1); // a new run, under way
+    QVERIFY(window->isRunning());
+    QVERIFY(!window->prediction());
+    QCOMPARE(filled(window), QStringList());
+    QCOMPARE(labelText(window, "status"), QStringLiteral("正在用 nec2c 计算 %1 MHz……").arg(again));
+    QCOMPARE(plot(), 2u); // the sweeps alone
+    auto sheet = form->cutSheet();
+    QVERIFY(sheet);
+    QCOMPARE(sheet->results.frequency, again);
+    QVERIFY(!sheet->prediction);
+    QVERIFY(!sheet->trim); // the model's went with the prediction, and one cut gives none of the builder's
+    // The sweeps stay, on the sheet too.
+    QCOMPARE(window->measurements().size(), 1u);
+    QCOMPARE(form->document()->trimLog().kept.size(), 1u);
+    QVERIFY(labelText(window, "measuredLowest").startsWith(QStringLiteral("实测 第 1 次：最低驻波比 ")));
+    QCOMPARE(sheet->measured.size(), 2u);
+    QCOMPARE(sheet->log.kept.size(), 1u);
+
+    standIns->release();
+    QTRY_VERIFY_WITH_TIMEOUT(window->prediction() && !window->isRunning(), 10000);
+    QCOMPARE(window->prediction()->mhz, mhz);
+    QVERIFY2(labelText(window, "swrAtF").startsWith(QStringLiteral("%1 MHz 处驻波比").arg(again)),
+             qPrintable(labelText(window, "swrAtF")));
+    QCOMPARE(labelText(window, "status"), QStringLiteral("预测完成：%1 MHz，管径 15.00 毫米").arg(again));
+    QCOMPARE(plot(), 2u + 2u);
+    sheet = form->cutSheet();
+    QVERIFY(sheet && sheet->prediction);
+    QCOMPARE(sheet->prediction->mhz, sheet->results.mhz);
+    QCOMPARE(sheet->measured.size(), 2u);
+    QVERIFY(closer->seen.empty());
+}
+
+void TestPredictionState::calculationStoppedLeavesNothing_data()
+{
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("title"); // of the message
+    QTest::newRow("input error") << "abc" << "出错啦...";
+    QTest::newRow("missing frequency") << "  " << "缺少数据...";
+    QTest::newRow("overflow after A to D") << "1.2e-303" << "Tolvera";
+}
+
+// After a calculation stopped by a message there are no results: nothing
+// predicted, nothing to print, save or predict, and no run started; the
+// sweeps stay.
+void TestPredictionState::calculationStoppedLeavesNothing()
+{
+    QFETCH(QString, frequency);
+    QFETCH(QString, title);
+
+    auto *window = predictedByStandIns(*standIns);
+    QVERIFY(window);
+    measure(window);
+    const auto made = standIns->made.size();
+    calculate(frequency);
+    QCOMPARE(closer->seen.size(), 1u);
+    QCOMPARE(closer->seen.front().title, title);
+
+    QVERIFY(!form->document()->results());
+    QVERIFY(!form->cutSheet());
+    QVERIFY(!window->prediction());
+    QCOMPARE(filled(window), QStringList());
+    QCOMPARE(labelText(window, "status"), QStringLiteral("尚无结果：请先在主窗口按“输出结果”"));
+    for (const char *name : {"printCutSheet", "saveCutSheet", "predict"}) {
+        auto *action = form->findChild<QAction *>(QString::fromLatin1(name));
+        QVERIFY2(action && !action->isEnabled(), name);
+    }
+    QCOMPARE(window->measurements().size(), 1u);
+    QCOMPARE(form->document()->trimLog().kept.size(), 1u);
+    QVERIFY(!labelText(window, "measuredLowest").isEmpty());
+    QTest::qWait(500); // longer than the window waits before it simulates
+    QCOMPARE(standIns->made.size(), made);
+    QVERIFY(!window->prediction());
+    QVERIFY(!window->isRunning());
+}
+
+// The lengths as built start from the formula's for each new calculation:
+// a J built for 145 MHz is not what the results for 146 MHz are predicted as.
+void TestPredictionState::asBuiltBoxesTakeTheNewFormula()
+{
+    auto *window = predictedByStandIns(*standIns);
+    QVERIFY(window);
+    set(window, QStringLiteral("builtA=1470"));
+    QTRY_VERIFY_WITH_TIMEOUT(window->prediction() && window->prediction()->installation.asBuilt, 5000);
+
+    calculate(QStringLiteral("146"));
+    const auto lengths = form->document()->results()->lengths;
+    const double expected[] = {lengths.a, lengths.b, lengths.c, lengths.d};
+    for (int i = 0; i < 4; ++i) {
+        const auto name = QStringLiteral("built%1").arg(QLatin1Char(char('A' + i)));
+        const double shown = window->findChild<QDoubleSpinBox *>(name)->value();
+        QVERIFY2(std::abs(shown - expected[i]) < 0.006, qPrintable(QStringLiteral("%1 %2").arg(name).arg(shown)));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(window->prediction() && !window->isRunning(), 5000);
+    const auto &p = *window->prediction();
+    QCOMPARE(p.mhz, 146.0);
+    QVERIFY2(!p.installation.asBuilt, qPrintable(describe(p.installation)));
+    QVERIFY2(std::abs(p.asCut.a - lengths.a) < 0.006, qPrintable(QString::number(p.asCut.a)));
+    QVERIFY(!labelText(window, "lengthsHeading").contains(QStringLiteral("实际制作尺寸")));
+    QCOMPARE(standIns->made.size(), 3u); // one run for the new results
+}
+
+namespace {
+
+// Every box of the installation, changed on its own after `before`, and
+// what the installation then is.
+struct InstallationRow
+{
+    const char *name;
+    QStringList before;
+    QString change;
+    antenna::Installation installation;
+    double tube = antenna::defaultTube; // the prediction window's
+};
+
+const std::vector<InstallationRow> &installationRows()
+{
+    using antenna::GroundKind;
+    auto with = [](auto change) {
+        antenna::Installation i;
+        change(i);
+        return i;
+    };
+    const QStringList coax{"coax=on"};
+    const QStringList choked{"coax=on", "choke=on"};
+    auto ground = [&](const char *row, const char *name, GroundKind kind) {
+        return InstallationRow{row, {}, QStringLiteral("ground=%1").arg(QLatin1String(name)),
+                               with([&](auto &i) { i.ground = kind; })};
+    };
+    auto built = [&](const char *row, const char *change, calc::Lengths asBuilt) {
+        return InstallationRow{row, {}, change, with([&](auto &i) { i.asBuilt = asBuilt; })};
+    };
+    static const std::vector<InstallationRow> rows{
+        ground("ground: average", "Average", GroundKind::Average),
+        ground("ground: poor or city", "Poor", GroundKind::Poor),
+        ground("ground: good", "Good", GroundKind::Good),
+        ground("ground: sea water", "Sea", GroundKind::Sea),
+        ground("ground: perfect", "Perfect", GroundKind::Perfect),
+        {"ground: free space again", {"ground=Average"}, "ground=Free", {}},
+        {"height over a ground", {"ground=Average"}, "height=6",
+         with([](auto &i) { i.ground = GroundKind::Average, i.height = 6; })},
+        {"height in free space", {}, "height=3", with([](auto &i) { i.height = 3; })},
+        {"a mast", {}, "mast=on", with([](auto &i) { i.mast = 30; })},
+        {"the mast's diameter", {"mast=on"}, "mastDiameter=42", with([](auto &i) { i.mast = 42; })},
+        {"no mast again", {"mast=on"}, "mast=off", {}},
+        {"coax", {}, "coax=on", with([](auto &i) { i.coax = 5; })},
+        {"the coax's diameter", coax, "coaxDiameter=7.5", with([](auto &i) { i.coax = 7.5; })},
+        {"no coax again", coax, "coax=off", {}},
+        {"a choke", coax, "choke=on", with([](auto &i) { i.coax = 5, i.choke = 1000; })},
+        {"the choke's ohms", choked, "chokeOhms=1500", with([](auto &i) { i.coax = 5, i.choke = 1500; })},
+        {"the choke's place", choked, "chokeAt=2.5", with([](auto &i) { i.coax = 5, i.choke = 1000, i.chokeAt = 2.5; })},
+        {"no choke again", choked, "choke=off", with([](auto &i) { i.coax = 5; })},
+        {"no coax takes the choke with it", choked, "coax=off", {}},
+        built("as built: A", "builtA=1470", {1470, 491.88, 48.35, 46.25}),
+        built("as built: B", "builtB=480", {1481.96, 480, 48.35, 46.25}),
+        built("as built: C", "builtC=50", {1481.96, 491.88, 50, 46.25}),
+        built("as built: D", "builtD=44", {1481.96, 491.88, 48.35, 44}),
+        {"as built: the formula's typed again", {"builtA=1470"}, "builtA=1481.96", {}},
+        {"按公式值 puts the formula's back", {"builtA=1470", "builtC=50"}, "builtReset", {}},
+    };
+    return rows;
+}
+
+void addInstallationRows(const QStringList &only = {})
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<antenna::Installation>("installation");
+    QTest::addColumn<double>("tube");
+    for (const auto &r : installationRows()) {
+        if (only.isEmpty() || only.contains(QString::fromUtf8(r.name)))
+            QTest::newRow(r.name) << r.before << r.change << r.installation << r.tube;
+    }
+}
+
+} // namespace
+
+void TestPredictionState::eachInstallationBox_data() { addInstallationRows(); }
+
+// Each box, changed on its own, asks for a new prediction once and is read
+// as what it says: a box read wrongly, or one that does not ask, fails its
+// row.
+void TestPredictionState::eachInstallationBox()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, change);
+    QFETCH(antenna::Installation, installation);
+
+    ui::InstallationGroup group;
+    group.setFormula(formula145);
+    for (const auto &action : before)
+        set(&group, action);
+    QSignalSpy changed(&group, &ui::InstallationGroup::changed);
+    set(&group, change);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY2(group.installation() == installation,
+             qPrintable(describe(group.installation()) + QStringLiteral(", not ") + describe(installation)));
+}
+
+void TestPredictionState::installationReachesThePrediction_data()
+{
+    // The window waits a moment after each change before it predicts: a
+    // row for each kind of control, and the tube.
+    addInstallationRows({"ground: average", "height over a ground", "the choke's place", "as built: D",
+                         "按公式值 puts the formula's back"});
+    antenna::Installation coax;
+    coax.coax = 5;
+    QTest::newRow("the tube") << QStringList() << "tube=8" << antenna::Installation{} << 8.0;
+    QTest::newRow("the tube, with coax") << QStringList{"coax=on"} << "tube=20" << coax << 20.0;
+}
+
+// What the boxes say is what the window has predicted, once the change is
+// in: the window asks for a new prediction when told of a change, and
+// predicts what the boxes then say.
+void TestPredictionState::installationReachesThePrediction()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, change);
+    QFETCH(antenna::Installation, installation);
+    QFETCH(double, tube);
+
+    auto *window = predictedByStandIns(*standIns);
+    QVERIFY(window);
+    auto predictedAgain = [&](std::size_t runs) {
+        return QTest::qWaitFor([&] { return standIns->made.size() > runs && !window->isRunning() && window->prediction(); },
+                               5000);
+    };
+    if (!before.isEmpty()) {
+        const auto runs = standIns->made.size();
+        for (const auto &action : before)
+            set(window, action);
+        QVERIFY(predictedAgain(runs));
+    }
+    const auto runs = standIns->made.size();
+    set(window, change);
+    QVERIFY2(predictedAgain(runs), "no new prediction");
+    QCOMPARE(standIns->made.size(), runs + 1);
+
+    const auto &p = *window->prediction();
+    QVERIFY2(p.installation == installation,
+             qPrintable(describe(p.installation) + QStringLiteral(" predicted, not ") + describe(installation)));
+    const auto lengths = installation.asBuilt ? *installation.asBuilt : form->document()->results()->lengths;
+    const double asCut[] = {p.asCut.a, p.asCut.b, p.asCut.c, p.asCut.d};
+    const double expected[] = {lengths.a, lengths.b, lengths.c, lengths.d};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(std::abs(asCut[i] - expected[i]) < 0.006, qPrintable(QStringLiteral("%1: %2").arg(QLatin1Char(char('A' + i))).arg(asCut[i])));
+    QCOMPARE(p.asCut.tube, tube);
+    // The stand-in solved the J standing there, not only the J alone (the
+    // first it solves) and the ground plane.
+    const auto solved = standIns->made.back()->solved();
+    const auto alone = solved.front().structure.wires().size();
+    const bool installed = std::any_of(solved.begin(), solved.end(), [&](const antenna::Simulation &s) {
+        const auto wires = s.structure.wires().size();
+        return wires > alone || (wires == alone && s.structure.ground().kind != antenna::Ground::Kind::FreeSpace);
+    });
+    QCOMPARE(installed, !installation.isBare());
+    QVERIFY(closer->seen.empty());
+}
+
+void TestPredictionState::installationBoxesApply_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("enabled"); // of the boxes that only some installations have
+    QTest::addColumn<QString>("heightLabel");
+    QTest::addColumn<QString>("heightName"); // what a screen reader calls it
+
+    const QString below = QStringLiteral("J 下方长度(&H)：");
+    const QString belowName = QStringLiteral("J 下方桅杆和电缆的长度 米");
+    const QString above = QStringLiteral("离地高度(&H)：");
+    const QString aboveName = QStringLiteral("J 底部离地高度 米");
+    QTest::newRow("at start: free space, nothing below") << QStringList() << QStringList() << below << belowName;
+    QTest::newRow("a mast") << QStringList{"mast=on"} << QStringList{"mastDiameter"} << below << belowName;
+    QTest::newRow("the mast taken away") << QStringList{"mast=on", "mast=off"} << QStringList() << below << belowName;
+    QTest::newRow("coax: its diameter, and a choke to put on it")
+        << QStringList{"coax=on"} << QStringList{"coaxDiameter", "choke"} << below << belowName;
+    QTest::newRow("coax and a choke") << QStringList{"coax=on", "choke=on"}
+                                      << QStringList{"coaxDiameter", "choke", "chokeOhms", "chokeAt"} << below << belowName;
+    QTest::newRow("the coax taken away from under its choke")
+        << QStringList{"coax=on", "choke=on", "coax=off"} << QStringList() << below << belowName;
+    QTest::newRow("the choke taken off") << QStringList{"coax=on", "choke=on", "choke=off"}
+                                         << QStringList{"coaxDiameter", "choke"} << below << belowName;
+    QTest::newRow("everything") << QStringList{"mast=on", "coax=on", "choke=on"}
+                                << QStringList{"mastDiameter", "coaxDiameter", "choke", "chokeOhms", "chokeAt"} << below
+                                << belowName;
+    QTest::newRow("over average ground") << QStringList{"ground=Average"} << QStringList() << above << aboveName;
+    QTest::newRow("over perfect ground, a mast")
+        << QStringList{"ground=Perfect", "mast=on"} << QStringList{"mastDiameter"} << above << aboveName;
+    QTest::newRow("back to free space") << QStringList{"ground=Sea", "ground=Free"} << QStringList() << below << belowName;
+}
+
+// Only the boxes that apply can be changed: a choke needs coax, a mast's
+// diameter a mast; the height is the length hanging below the J in free
+// space, and says so, to the eye and to a screen reader.
+void TestPredictionState::installationBoxesApply()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, enabled);
+    QFETCH(QString, heightLabel);
+    QFETCH(QString, heightName);
+
+    ui::InstallationGroup group;
+    group.show();
+    for (const auto &action : actions)
+        set(&group, action);
+    QStringList on;
+    for (const char *name : {"mastDiameter", "coaxDiameter", "choke", "chokeOhms", "chokeAt"}) {
+        auto *box = group.findChild<QWidget *>(QString::fromLatin1(name));
+        QVERIFY(box);
+        if (box->isEnabled())
+            on << QString::fromLatin1(name);
+    }
+    QCOMPARE(on, enabled);
+    // These are always there to change.
+    for (const char *name : {"ground", "height", "mast", "coax", "builtA", "builtB", "builtC", "builtD", "builtReset"})
+        QVERIFY2(group.findChild<QWidget *>(QString::fromLatin1(name))->isEnabled(), name);
+    auto *height = group.findChild<QDoubleSpinBox *>(QStringLiteral("height"));
+    const auto labels = group.findChildren<QLabel *>();
+    const auto label = std::find_if(labels.begin(), labels.end(), [&](QLabel *l) { return l->buddy() == height; });
+    QVERIFY(label != labels.end());
+    QCOMPARE((*label)->text(), heightLabel);
+    QCOMPARE(height->accessibleName(), heightName);
 }
 
 // The J where it stands, predicted once with nec2c for the tests below:
@@ -500,7 +968,7 @@ void TestMeasuredSweeps::onTheCutSheet()
 
 int main(int argc, char *argv[])
 {
-    return uitest::run<TestPredictionWindow, TestWhereItStands, TestMeasuredSweeps>(argc, argv);
+    return uitest::run<TestPredictionWindow, TestPredictionState, TestWhereItStands, TestMeasuredSweeps>(argc, argv);
 }
 
 #include "test_predictionwindow.moc"
