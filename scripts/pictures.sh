@@ -8,6 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh build
 cmake --preset dev >/dev/null
-cmake --build --preset dev --target test_ui >/dev/null
-TOLVERA_UPDATE_PICTURES=1 QT_QPA_PLATFORM=offscreen build/tests/test_ui looksAsItShould | grep -E 'SKIP|FAIL' || true
+cmake --build --preset dev --target test_mainwindow >/dev/null
+TOLVERA_UPDATE_PICTURES=1 QT_QPA_PLATFORM=offscreen build/tests/test_mainwindow looksAsItShould | grep -E 'SKIP|FAIL' || true
 ls -l tests/data/*.png

@@ -385,7 +385,7 @@ void AnalyserPanel::showLog()
     }
     const auto &log = document->trimLog();
     for (std::size_t i = 0; i < log.kept.size(); ++i) {
-        auto *label = line(logLines->parentWidget(), QStringLiteral("kept%1").arg(i));
+        auto *label = line(logLines->parentWidget(), QStringLiteral("keptSweep%1").arg(i + 1));
         label->setText(words::keptSweepLine(log, i));
         logLines->insertWidget(int(i), label);
     }

@@ -18,6 +18,8 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -95,37 +97,58 @@ void paintPrediction(QPainter &p, const CutSheet &sheet, double top)
     paintSwrChart(p, chart, chartOf(prediction, sheet.measured, mhz), printColours(), sheetFont(26));
 
     const QRectF column(chart.right() + 50, chart.top(), paperWidth - margin - chart.right() - 50, chart.height());
-    double y = column.top();
-    p.setFont(sheetFont(prediction && !prediction->installation.isBare() ? 25 : 28));
-    auto write = [&](const QString &text) {
-        if (text.isEmpty())
-            return;
-        const QRectF room(column.left(), y, column.width(), bottom - y);
-        const QRectF used = p.boundingRect(room, Qt::TextWordWrap, text);
-        p.drawText(room, Qt::TextWordWrap, text);
-        y += used.height() + 8;
-    };
     p.save();
     p.setFont(sheetFont(26));
     for (qsizetype i = 0; i < cuts.size(); ++i)
         p.drawText(QPointF(margin, bottom + 46 + 36.0 * double(i)), cuts[i]);
     p.restore();
+
+    // The figures, the lengths and what was measured, each group after a
+    // gap; an empty line takes no room.
+    struct Line
+    {
+        double gap;
+        QString text;
+    };
+    std::vector<Line> lines;
     if (prediction) {
         const auto f = words::figures(*prediction, sheet.results.frequency);
         for (const auto &line : {f.atF, f.lowest, f.band, f.gain, f.elevation, f.groundPlane, f.freeSpace, f.coax, f.mast})
-            write(line);
-        y += 12;
+            lines.push_back({0, line});
+        double gap = 12;
         for (const auto &row : words::lengthRows(*prediction))
-            write(row);
-        y += 12;
-        write(f.trim);
+            lines.push_back({std::exchange(gap, 0), row});
+        lines.push_back({12, f.trim});
     }
     if (!sheet.measured.empty()) {
-        y += 12;
         const auto f = words::measuredFigures(sheet.measured.back(), sheet.advice, mhz);
-        for (const auto &line : {f.lowest, f.band, f.impedance, f.cut})
-            write(line);
+        lines.push_back({12, f.lowest});
+        for (const auto &line : {f.band, f.impedance, f.cut})
+            lines.push_back({0, line});
     }
+    // Where each line goes in this font, and where the last one ends.
+    auto place = [&](const std::function<void(const QRectF &, const QString &)> &draw) {
+        double y = column.top();
+        for (const auto &line : lines) {
+            y += line.gap;
+            if (line.text.isEmpty())
+                continue;
+            const QRectF room(column.left(), y, column.width(), bottom - y);
+            const QRectF used = p.boundingRect(QRectF(room.topLeft(), QSizeF(room.width(), paperHeight)),
+                                               Qt::TextWordWrap, line.text);
+            if (draw)
+                draw(room, line.text);
+            y += used.height() + 8;
+        }
+        return y - 8;
+    };
+    // As large as fits above the trim log: a long log must not push what
+    // to cut off the page.
+    int size = prediction && !prediction->installation.isBare() ? 25 : 28;
+    p.setFont(sheetFont(size));
+    while (size > 16 && place({}) > bottom)
+        p.setFont(sheetFont(--size));
+    place([&](const QRectF &room, const QString &text) { p.drawText(room, Qt::TextWordWrap, text); });
 }
 
 void paintPaper(QPainter &p, const CutSheet &sheet)

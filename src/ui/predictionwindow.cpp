@@ -129,21 +129,22 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
         column->addWidget(label);
         return label;
     };
-    figure.atF = line(left, "figure0");
-    figure.lowest = line(left, "figure1");
-    figure.band = line(left, "figure2");
-    figure.gain = line(left, "figure3");
-    figure.elevation = line(left, "figureElevation");
-    figure.groundPlane = line(left, "figureGroundPlane");
-    figure.freeSpace = line(left, "figureFreeSpace");
-    figure.coax = line(right, "figureCoax");
-    figure.mast = line(right, "figureMast");
-    lengths.heading = line(right, "length0");
+    figure.atF = line(left, "swrAtF");
+    figure.lowest = line(left, "lowestSwr");
+    figure.band = line(left, "swrBand");
+    figure.gain = line(left, "gain");
+    figure.elevation = line(left, "takeoffAngle");
+    figure.groundPlane = line(left, "groundPlaneComparison");
+    figure.freeSpace = line(left, "freeSpaceSwr");
+    figure.coax = line(right, "coaxCurrent");
+    figure.mast = line(right, "mastCurrent");
+    lengths.heading = line(right, "lengthsHeading");
     lengths.column = new QVBoxLayout;
     lengths.column->setSpacing(4);
     right->addLayout(lengths.column);
-    figure.trim = line(right, "figure4");
-    measured = {line(left, "measured0"), line(left, "measured1"), line(left, "measured3"), line(left, "measured2")};
+    figure.trim = line(right, "trimFigure");
+    measured = {line(left, "measuredLowest"), line(left, "measuredBand"), line(left, "measuredImpedance"),
+                line(left, "cutAdvice")};
     measured.cut->setFont([this] {
         QFont bold = font();
         bold.setBold(true);
@@ -320,7 +321,7 @@ void PredictionWindow::showPrediction()
     lengths.heading->setText(rows.front());
     for (std::size_t i = 0; i < lengths.rows.size(); ++i) {
         const bool shown = i < std::size_t(letters.size());
-        lengths.rows[i]->setObjectName(shown ? QStringLiteral("length%1").arg(i + 1) : QString());
+        lengths.rows[i]->setObjectName(shown ? QStringLiteral("length%1").arg(QLatin1Char(letters[qsizetype(i)])) : QString());
         lengths.rows[i]->setText(shown ? rows[qsizetype(i) + 1] : QString());
         lengths.rows[i]->setVisible(shown);
     }
