@@ -5,9 +5,11 @@
 
 #include "antenna/jpole.h"
 #include "state/document.h"
+#include "runtime/format.h"
 #include "ui/artwork.h"
 #include "ui/layout.h"
 #include "ui/swrplot.h"
+#include "ui/typediagram.h"
 #include "words/windows.h"
 #include "words/words.h"
 
@@ -44,7 +46,31 @@ QFont sheetFont(int size)
     return font;
 }
 
-QString title(const CutSheet &sheet) { return words::cutSheetTitle(antenna::jType(), sheet.results.frequency); }
+const antenna::AntennaType &typeOf(const CutSheet &sheet)
+{
+    return sheet.antenna.type ? *sheet.antenna.type : antenna::jType();
+}
+
+QString title(const CutSheet &sheet) { return words::cutSheetTitle(typeOf(sheet), sheet.results.frequency); }
+
+// What the sheet writes, by letter: the J's values as the boxes show them,
+// never recomputed; another type's lengths as calculated for the results,
+// its total last.
+std::vector<std::pair<char, QString>> valuesOf(const CutSheet &sheet)
+{
+    std::vector<std::pair<char, QString>> values;
+    const auto &type = typeOf(sheet);
+    if (&type == &antenna::jType()) {
+        for (const auto &result : calc::results)
+            values.emplace_back(result.letter, sheet.results.texts[calc::indexOf(result.letter)]);
+        return values;
+    }
+    for (const char letter : type.letters())
+        values.emplace_back(letter, rt::format00(sheet.antenna[letter]));
+    if (const auto total = type.total(sheet.antenna))
+        values.emplace_back(total->letter, rt::format00(total->mm));
+    return values;
+}
 
 // "A 1481.96 毫米", its letter in the diagram's blue, placed by the middle
 // of its height and where its text starts, ends or has its centre.
@@ -154,7 +180,15 @@ void paintPrediction(QPainter &p, const CutSheet &sheet, double top)
 void paintPaper(QPainter &p, const CutSheet &sheet)
 {
     const QString version = QStringLiteral("Tolvera " TOLVERA_VERSION);
-    const auto value = [&](char letter) { return sheet.results.texts[calc::indexOf(letter)]; };
+    const auto &type = typeOf(sheet);
+    const auto values = valuesOf(sheet);
+    const auto value = [&](char letter) {
+        for (const auto &[l, text] : values) {
+            if (l == letter)
+                return text;
+        }
+        return QString();
+    };
 
     p.setPen(Qt::black);
     p.setFont(sheetFont(80));
@@ -166,27 +200,29 @@ void paintPaper(QPainter &p, const CutSheet &sheet)
     p.drawLine(QPointF(margin, margin + 120), QPointF(paperWidth - margin, margin + 120));
 
     // The diagram, large, with the values where its letters are.
+    const auto &diagram = diagramOf(type);
     const bool predicted = sheet.prediction || !sheet.measured.empty();
     const double scale = predicted ? smallerDiagramScale : diagramScale;
-    const QPointF origin((paperWidth - diagramSize.width() * scale) / 2, predicted ? 330 : 400);
-    auto at = [&](double x, double y) { return origin + QPointF(x, y) * scale; };
+    const QPointF origin((paperWidth - diagram.size.width() * scale) / 2, predicted ? 330 : 400);
+    auto at = [&](QPointF point) { return origin + point * scale; };
     p.save();
     p.translate(origin);
     p.scale(scale, scale);
-    paintDiagramWithoutLetters(p);
+    diagram.paint(p, false);
     p.restore();
-    drawDimension(p, at(109.5, 162), Qt::AlignLeft, 'A', value('A'));
-    drawDimension(p, at(18, 253), Qt::AlignRight, 'B', value('B'));
-    drawDimension(p, at(66, 175), Qt::AlignRight, 'D', value('D'));
-    // C's value lies beyond A's dimension line: a leader joins it to C's.
-    p.setPen(QPen(Qt::black, 3));
-    p.drawLine(at(94.5, 294), at(112, 294));
-    drawDimension(p, at(114, 294), Qt::AlignLeft, 'C', value('C'));
     const auto said = words::cutSheet();
-    drawDimension(p, at(60, 360), Qt::AlignHCenter, 'E', value('E'), said.totalNote);
+    const auto total = type.total(sheet.antenna);
+    for (const auto &label : diagram.labels) {
+        if (label.leader) { // a value beyond another's dimension line, joined to its own
+            p.setPen(QPen(Qt::black, 3));
+            p.drawLine(at(label.leader->p1()), at(label.leader->p2()));
+        }
+        drawDimension(p, at(label.at), label.alignment, label.letter, value(label.letter),
+                      total && total->letter == label.letter ? said.totalNote : QString());
+    }
 
     // The table: letter, value, what it measures.
-    const double top = predicted ? origin.y() + diagramSize.height() * scale + 150 : 2080;
+    const double top = predicted ? origin.y() + diagram.size.height() * scale + 150 : 2080;
     const double row = predicted ? 64 : 80;
     const double valueRight = margin + 520;
     const double textLeft = margin + 600;
@@ -199,21 +235,21 @@ void paintPaper(QPainter &p, const CutSheet &sheet)
     p.setPen(QPen(grey, 2));
     p.drawLine(QPointF(margin, top + row), QPointF(paperWidth - margin, top + row));
     double y = top + row;
-    for (const auto &result : calc::results) {
+    for (const auto &[letter, text] : values) {
         p.setPen(letterBlue);
-        p.drawText(QRectF(margin, y, 150, row), Qt::AlignLeft | Qt::AlignVCenter, QString(QLatin1Char(result.letter)));
+        p.drawText(QRectF(margin, y, 150, row), Qt::AlignLeft | Qt::AlignVCenter, QString(QLatin1Char(letter)));
         p.setPen(Qt::black);
-        p.drawText(QRectF(margin, y, valueRight - margin, row), Qt::AlignRight | Qt::AlignVCenter,
-                   value(result.letter));
+        p.drawText(QRectF(margin, y, valueRight - margin, row), Qt::AlignRight | Qt::AlignVCenter, text);
         p.drawText(QRectF(textLeft, y, paperWidth - margin - textLeft, row), Qt::AlignLeft | Qt::AlignVCenter,
-                   words::measures(antenna::jType(), result.letter));
+                   words::measures(type, letter));
         y += row;
         p.setPen(QPen(QColor(200, 200, 200), 1));
         p.drawLine(QPointF(margin, y), QPointF(paperWidth - margin, y));
     }
     p.setPen(Qt::black);
-    p.drawText(QRectF(margin, y + 20, paperWidth - 2 * margin, row), Qt::AlignLeft | Qt::AlignVCenter,
-               words::totalWorked(value('A'), value('B'), value('E')));
+    if (&type == &antenna::jType()) // how E is made up, from A and B as shown
+        p.drawText(QRectF(margin, y + 20, paperWidth - 2 * margin, row), Qt::AlignLeft | Qt::AlignVCenter,
+                   words::totalWorked(value('A'), value('B'), value('E')));
     if (predicted)
         paintPrediction(p, sheet, y + row + 40);
 }
@@ -225,7 +261,7 @@ std::optional<CutSheet> cutSheetOf(const state::Document &document, const QDate 
     if (!document.results())
         return std::nullopt;
     const auto sweeps = document.sweeps();
-    return CutSheet{*document.results(), date, document.prediction(), sweeps,
+    return CutSheet{*document.results(), *document.antenna(), date, document.prediction(), sweeps,
                     sweeps.empty() ? antenna::Advice(antenna::NoAdvice::NoTarget) : document.advice(sweeps.back()),
                     document.trimLog()};
 }
@@ -276,7 +312,7 @@ QString cutSheetFileName(const CutSheet &sheet)
         if (c.isPrint() && !QStringLiteral("\\/:*?\"<>|").contains(c) && !c.isSpace())
             frequency += c;
     }
-    return words::cutSheetFile(antenna::jType(), frequency);
+    return words::cutSheetFile(typeOf(sheet), frequency);
 }
 
 } // namespace ui

@@ -28,6 +28,7 @@ namespace ui {
 struct CutSheet
 {
     calc::Calculated results; // the frequency as calculated, A to E as the boxes show them
+    antenna::Antenna antenna; // as calculated for the results: the J's lengths are the boxes', another type's its own
     QDate date;
     std::optional<antenna::Prediction> prediction; // of these results, when one was made
     std::vector<rf::Measurement> measured;         // analyser sweeps, the last one latest

@@ -239,25 +239,6 @@ QString totalWorked(const QString &a, const QString &b, const QString &e)
 
 QString lengthOf(const QString &value) { return Tolvera::tr("%1 mm").arg(value); }
 
-QString measures(const antenna::AntennaType &type, char letter)
-{
-    if (type.id() == QLatin1StringView("j")) {
-        switch (letter) {
-        case 'A':
-            return Tolvera::tr("height of the long element, from the bottom of the U bend to its top");
-        case 'B':
-            return Tolvera::tr("height of the short (matching) element, from the bottom of the U bend to its top");
-        case 'C':
-            return Tolvera::tr("height of the feed point, from the bottom of the U bend to where the coax's conductors attach");
-        case 'D':
-            return Tolvera::tr("spacing between the two elements");
-        case 'E':
-            return Tolvera::tr("total tube length, A plus B plus %1 mm").arg(calc::allowance);
-        }
-    }
-    return QString(QLatin1Char(letter));
-}
-
 QString resultName(const calc::Result &result)
 {
     const QLatin1Char letter(result.letter);
@@ -278,13 +259,6 @@ QString spokenResults(const calc::ResultTexts &texts)
                                 : Tolvera::tr("total length %1 mm").arg(value));
     }
     return joined(said);
-}
-
-QString antennaName(const antenna::AntennaType &type)
-{
-    if (type.id() == QLatin1StringView("j"))
-        return Tolvera::tr("J antenna (one bent tube)");
-    return type.id();
 }
 
 } // namespace words

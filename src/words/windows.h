@@ -5,6 +5,7 @@
 
 #include "antenna/antennatype.h"
 #include "calc/results.h"
+#include "words/antennas.h"
 
 #include <QString>
 
@@ -119,18 +120,11 @@ QString totalWorked(const QString &a, const QString &b, const QString &e);
 // "1481.96 毫米"
 QString lengthOf(const QString &value);
 
-// What a dimension of a type measures, in the words a screen reader
-// speaks and the cut sheet prints: "长振子高度，从U形弯底部到顶端"; the J's
-// total E too.
-QString measures(const antenna::AntennaType &type, char letter);
 // The results of the window, as a screen reader hears them: each box's
 // name ("A 毫米", "E 总长度 毫米") and description ("A，长振子高度，…"), and
 // the five after a calculation ("A 1481.96 毫米，…，总长度 1993.84 毫米").
 QString resultName(const calc::Result &result);
 QString resultDescription(const calc::Result &result);
 QString spokenResults(const calc::ResultTexts &texts);
-
-// The name of each type of antenna, as the choice of type shows it: "J 型天线（一根管弯成）".
-QString antennaName(const antenna::AntennaType &type);
 
 } // namespace words

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Tolvera developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "antenna/antennatype.h"
+
+#include <QLineF>
+#include <QPointF>
+#include <QSizeF>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace ui {
+
+// Where a dimension's value goes on a diagram, in its units: beside the
+// point, aligned left, right or centred on it, joined to its dimension
+// line by a leader where the value lies beyond another.
+struct DiagramLabel
+{
+    char letter;
+    QPointF at;
+    Qt::Alignment alignment;
+    std::optional<QLineF> leader;
+};
+
+// A type's diagram: its size in its own units, its drawing (with its
+// letters, as a window shows it, or without, where the cut sheet writes
+// each value at its letter's place), and those places; the total's too.
+struct TypeDiagram
+{
+    const char *id;
+    QSizeF size;
+    void (*paint)(QPainter &painter, bool letters);
+    std::vector<DiagramLabel> labels;
+};
+
+// The diagram of a type; a type without one of its own gets a plain list
+// of its letters.
+const TypeDiagram &diagramOf(const antenna::AntennaType &type);
+
+} // namespace ui
