@@ -31,7 +31,7 @@ double AntennaType::highestMatch(const Antenna &, double) const { return 0; }
 
 Antenna startingAntenna(const AntennaType &type, double mhz, const Conductor &conductor)
 {
-    return {&type, type.start(mhz), conductor};
+    return {&type, type.startFor(mhz, conductor), conductor};
 }
 
 Antenna scaled(const Antenna &antenna, double scale, std::optional<double> match)

@@ -101,6 +101,9 @@ public:
     virtual bool takes(Conductor::Kind kind) const { return kind == Conductor::Kind::Tube; }
     // The lengths for f by the rule of thumb builders use for the type.
     virtual std::vector<double> start(double mhz) const = 0;
+    // The same for what it is made of, where the rule asks (a line's
+    // velocity factor and spacing); start(f) where it does not.
+    virtual std::vector<double> startFor(double mhz, const Conductor &) const { return start(mhz); }
     // Lengths no antenna of this type has at any frequency: none, or not
     // above 0, or out of their order.
     virtual bool shapely(const std::vector<double> &mm) const = 0;

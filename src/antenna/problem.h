@@ -29,6 +29,10 @@ struct Problem
         BadChoke,         // a choke of no impedance
         ChokeWithoutCoax, // a choke but no coax to put it on
         ChokeBelowGround, // highestM: the farthest below the J it may be
+        TapAboveStub,     // the feed tap C not below the top of the stub B
+        WireTooThick,     // a line's wires too thick for their spacing: thickestMm is the largest
+        WrongConductor,   // a tube for a type cut from line, or a line for one bent from tube
+        BadLine,          // a line's wire, spacing or velocity factor no line has
     };
     Kind kind;
     double thickestMm = 0;
@@ -49,7 +53,7 @@ struct Problem
     static Problem garbled(qint64 line, const QString &detail) { return {Kind::Nec2cGarbled, 0, 0, 0, 0, line, detail, 0}; }
 
     // Which of the builder's inputs a problem concerns, if one does.
-    enum class Input { None, Lengths, Height, Mast, Coax, Choke, ChokeAt };
+    enum class Input { None, Lengths, Height, Mast, Coax, Choke, ChokeAt, Line };
     Input input() const;
 
     friend bool operator==(const Problem &, const Problem &) = default;
@@ -67,7 +71,12 @@ inline Problem::Input Problem::input() const
 {
     switch (kind) {
     case Kind::BadLengths:
+    case Kind::TapAboveStub:
         return Input::Lengths;
+    case Kind::WireTooThick:
+    case Kind::WrongConductor:
+    case Kind::BadLine:
+        return Input::Line;
     case Kind::BadHeight:
         return Input::Height;
     case Kind::BadMast:

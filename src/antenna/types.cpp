@@ -4,6 +4,8 @@
 #include "antenna/types.h"
 
 #include "antenna/jpole.h"
+#include "antenna/slimjim.h"
+#include "antenna/twinlead.h"
 
 #include <array>
 
@@ -11,7 +13,7 @@ namespace antenna {
 
 std::span<const AntennaType *const> antennaTypes()
 {
-    static const std::array<const AntennaType *, 1> table{&jType()};
+    static const std::array<const AntennaType *, 3> table{&jType(), &slimJimType(), &twinLeadType()};
     return table;
 }
 

@@ -3,6 +3,7 @@
 
 #include "help.h"
 
+#include "antenna/twowire.h"
 #include "antenna/types.h"
 #include "words/words.h"
 
@@ -11,17 +12,20 @@
 QString usageText()
 {
     return Tolvera::tr("Usage: tolvera [--help | --version | FREQUENCY...]\n"
-                       "       tolvera --predict [--antenna TYPE] [--tube MM] [INSTALLATION] [--json] FREQUENCY...\n"
-                       "       tolvera --measured FILE [--antenna TYPE] [--tube MM] [--json] [FREQUENCY]\n"
-                       "       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--antenna TYPE] [--tube MM] [--json] "
-                       "FREQUENCY\n");
+                       "       tolvera --predict [--antenna TYPE] [--tube MM | --line LINE] [INSTALLATION] [--json] "
+                       "FREQUENCY...\n"
+                       "       tolvera --measured FILE [--antenna TYPE] [--tube MM | --line LINE] [--json] [FREQUENCY]\n"
+                       "       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--antenna TYPE] [--tube MM | --line "
+                       "LINE] [--json] FREQUENCY\n");
 }
 
 QString helpText()
 {
-    QStringList types;
+    QStringList types, lines;
     for (const auto *type : antenna::antennaTypes())
         types << type->id();
+    for (const auto &kind : antenna::lineKinds())
+        lines << QLatin1StringView(kind.id);
     return usageText()
            + Tolvera::tr("J antenna calculator: type the transmit frequency in MHz, press\n"
                          "\"输出结果(Count)\" (Alt+C) and read the cut lengths A to D and the total\n"
@@ -45,6 +49,8 @@ QString helpText()
                          "  --save FILE    save the sweep as Touchstone\n"
                          "  --antenna TYPE the type of antenna: %1 (j, the J the window calculates, if not given)\n"
                          "  --tube MM      the tube's outside diameter in mm (15 if not given)\n"
+                         "  --line LINE    the two-wire line it is cut from (slimjim, twinlead): %2,\n"
+                         "                 or vf=V,wire=MM,spacing=MM (ribbon300 for twinlead if not given)\n"
                          "  --json         print the predictions (one array) or the sweep as JSON\n"
                          "  -h, --help     show this help and exit\n"
                          "  -v, --version  show the version and exit\n"
@@ -58,5 +64,5 @@ QString helpText()
                          "  --coax MM      the coax's outside diameter (RG-58 about 5)\n"
                          "  --choke OHMS   a choke on the coax\n"
                          "  --choke-at M   its place below the J's bottom (0)\n")
-                 .arg(types.join(QStringLiteral(", ")));
+                 .arg(types.join(QStringLiteral(", ")), lines.join(QStringLiteral(", ")));
 }

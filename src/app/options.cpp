@@ -5,6 +5,7 @@
 
 #include "analyser/analyser.h"
 #include "antenna/installation.h"
+#include "antenna/twowire.h"
 #include "antenna/types.h"
 #include "runtime/conversion.h"
 #include "words/words.h"
@@ -68,7 +69,7 @@ Options wrong(const QString &what, bool usage = false)
 // The options as typed, before they are read.
 struct Typed
 {
-    std::optional<QString> tube, antenna, asBuilt, ground, height, mast, coax, choke, chokeAt, points;
+    std::optional<QString> tube, line, antenna, asBuilt, ground, height, mast, coax, choke, chokeAt, points;
 
     bool installation() const { return asBuilt || ground || height || mast || coax || choke || chokeAt; }
 };
@@ -89,6 +90,18 @@ bool valueOf(const QStringList &args, qsizetype &i, const char *name, std::optio
         return true;
     }
     return false;
+}
+
+// Whether a dimension of the type may be 0 (the twin-lead J's notch): its
+// rule of thumb keeps its shape with that dimension 0.
+bool mayBeNothing(const antenna::AntennaType &type, char letter)
+{
+    auto lengths = type.start(100);
+    const auto at = type.letters().indexOf(letter);
+    if (at < 0 || std::size_t(at) >= lengths.size())
+        return false;
+    lengths[std::size_t(at)] = 0;
+    return type.shapely(lengths);
 }
 
 // The lengths built, as the type's list "1470,491.88,48.35,46.25" or as
@@ -119,7 +132,7 @@ std::optional<std::vector<std::pair<char, double>>> builtLengths(const QString &
             letter = letters[i];
         }
         const auto v = number(value);
-        if (!v || !(*v > 0))
+        if (!v || !(*v > 0 || (*v == 0 && mayBeNothing(type, letter))))
             return std::nullopt;
         built.emplace_back(letter, *v);
     }
@@ -155,6 +168,7 @@ std::optional<QString> Options::typedFor(antenna::Problem::Input input) const
         {"--as-built", input == I::Lengths ? asBuilt : std::nullopt}, {"--height", input == I::Height ? height : std::nullopt},
         {"--mast", input == I::Mast ? mast : std::nullopt},           {"--coax", input == I::Coax ? coax : std::nullopt},
         {"--choke", input == I::Choke ? choke : std::nullopt},        {"--choke-at", input == I::ChokeAt ? chokeAt : std::nullopt},
+        {"--line", input == I::Line ? line : std::nullopt},
     };
     for (const auto &[option, value] : named) {
         if (value)
@@ -189,6 +203,9 @@ Options readOptions(const QStringList &args)
         } else if (valueOf(args, i, "--tube", typed.tube, missing)) {
             if (missing)
                 return wrong(Tolvera::tr("--tube needs a diameter in mm"));
+        } else if (valueOf(args, i, "--line", typed.line, missing)) {
+            if (missing)
+                return wrong(Tolvera::tr("--line needs a line: %1").arg(words::lineWanted()));
         } else if (valueOf(args, i, "--measured", measured, missing)) {
             if (missing)
                 return wrong(Tolvera::tr("--measured needs a file"));
@@ -219,6 +236,8 @@ Options readOptions(const QStringList &args)
         if (predict || o.frequencies.size() > 1 || typed.installation())
             return wrong(Tolvera::tr("--measured takes one target frequency, and no --predict"));
         o.job = Options::Job::Measured;
+    } else if (typed.line && !predict) {
+        return wrong(Tolvera::tr("--line goes with --predict, --measured or --sweep"));
     } else if ((typed.tube || typed.antenna || o.json) && !predict) {
         return wrong(Tolvera::tr("--tube and --json go with --predict or --measured"));
     } else if (typed.installation() && !predict) {
@@ -242,11 +261,29 @@ Options readOptions(const QStringList &args)
             return wrong(said("--antenna", *typed.antenna, words::antennaTypes()));
         in.type = type;
     }
+    // What it is made of: a tube or a line, as the type takes; a type cut
+    // from line only is of 300-ohm ribbon unless told.
+    const auto notMadeOf = words::problem(antenna::Problem::of(antenna::Problem::Kind::WrongConductor));
+    if (typed.tube && typed.line)
+        return wrong(Tolvera::tr("--tube and --line: the antenna is made of one of them"));
     if (typed.tube) {
         const auto tube = number(*typed.tube);
         if (!tube || !(*tube > 0))
             return wrong(said("--tube", *typed.tube, words::problem(antenna::Problem::of(antenna::Problem::Kind::BadTube))));
+        if (!in.type->takes(antenna::Conductor::Kind::Tube))
+            return wrong(said("--tube", *typed.tube, notMadeOf));
         in.conductor = antenna::Conductor::tube(*tube);
+    }
+    if (typed.line) {
+        const auto line = antenna::parseLine(*typed.line);
+        if (const auto *refused = std::get_if<antenna::LineRefusal>(&line))
+            return wrong(said("--line", *typed.line, words::lineRefused(*refused)));
+        if (!in.type->takes(antenna::Conductor::Kind::Line))
+            return wrong(said("--line", *typed.line, notMadeOf));
+        in.conductor = std::get<antenna::Conductor>(line);
+        o.line = typed.line;
+    } else if (!typed.tube && !in.type->takes(antenna::Conductor::Kind::Tube)) {
+        in.conductor = antenna::lineKinds().front().conductor();
     }
     if (typed.asBuilt) {
         const auto built = builtLengths(*typed.asBuilt, *in.type);

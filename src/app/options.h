@@ -35,7 +35,7 @@ struct Options
     std::optional<QString> typedFor(antenna::Problem::Input input) const;
 
     // The options as typed, for the messages that name them.
-    std::optional<QString> asBuilt, height, mast, coax, choke, chokeAt;
+    std::optional<QString> asBuilt, height, mast, coax, choke, chokeAt, line;
 };
 
 // The arguments, without the program's name.

@@ -20,4 +20,8 @@ QString antennaName(const antenna::AntennaType &type);
 // (the J's E). A letter no type's words know is said as itself.
 QString measures(const antenna::AntennaType &type, char letter);
 
+// The order a type's lengths keep, where it is not the J's: "0 < C < B,
+// B + G < A, G > 0 and D > 0"; empty for the J, which says its own.
+QString shapeOf(const antenna::AntennaType &type);
+
 } // namespace words

@@ -78,8 +78,21 @@ QString signedDb(double db) { return (db < 0 ? QStringLiteral("-") : QStringLite
 // it stands, everything as set.
 QString modelled(const antenna::Prediction &p)
 {
-    const QString tube = rt::format00(p.asCut.conductor.diameter);
+    const auto &conductor = p.asCut.conductor;
+    const QString tube = rt::format00(conductor.diameter);
+    const bool line = conductor.kind == antenna::Conductor::Kind::Line;
+    // A line: its wires, the spacing as cut, and how its web and jackets are modelled.
+    const QString wires = line ? Tolvera::tr("copper wires %1 mm on %2 mm centres, a two-wire line of velocity factor "
+                                             "%3 whose web and jackets are modelled as distributed series inductance "
+                                             "(NEC-2 loading, leaving out their effect on the line's impedance and "
+                                             "dielectric loss)")
+                                     .arg(tube, rt::format00(p.asCut['D']), decimals(conductor.velocityFactor, 3))
+                               : QString();
     const auto &inst = p.installation;
+    if (inst.isBare() && line)
+        return Tolvera::tr("NEC-2 model (nec2c) in free space, %1, %2 segments; no ground, mast or coax")
+            .arg(wires)
+            .arg(p.segments);
     if (inst.isBare())
         return Tolvera::tr("NEC-2 model (nec2c) in free space, copper tube centre lines, tube %1 mm, %2 segments; "
                            "no ground, mast or coax")
@@ -103,6 +116,10 @@ QString modelled(const antenna::Prediction &p)
     if (inst.coax)
         parts << (inst.choke ? Tolvera::tr("choke %1 ohm %2 m below the J").arg(metres(*inst.choke), metres(inst.chokeAt))
                              : Tolvera::tr("no choke"));
+    if (line)
+        return Tolvera::tr("NEC-2 model (nec2c) %1; %2, %3 segments")
+            .arg(parts.join(Tolvera::tr(", ")), wires)
+            .arg(p.segments);
     return Tolvera::tr("NEC-2 model (nec2c) %1; copper tube centre lines, tube %2 mm, %3 segments")
         .arg(parts.join(Tolvera::tr(", ")), tube)
         .arg(p.segments);
@@ -200,11 +217,18 @@ QStringList lengthRows(const antenna::Prediction &p)
     qsizetype width = 0;
     for (const auto &[letter, corrected, formula] : values)
         width = std::max(width, rt::format00(corrected).size());
-    QStringList rows{p.installation.isBare() && !p.asBuilt
-                         ? Tolvera::tr("corrected for the tube (the formula's in brackets):")
-                     : p.installation.isBare() ? Tolvera::tr("corrected for the tube (as built in brackets):")
-                     : p.asBuilt               ? Tolvera::tr("corrected for the tube where it stands (as built in brackets):")
-                                               : Tolvera::tr("corrected for the tube where it stands (the formula's in brackets):")};
+    const bool bare = p.installation.isBare();
+    QStringList rows;
+    if (a.conductor.kind == antenna::Conductor::Kind::Line)
+        rows << (bare && !p.asBuilt ? Tolvera::tr("corrected for the line (the rule of thumb's in brackets):")
+                 : bare             ? Tolvera::tr("corrected for the line (as built in brackets):")
+                 : p.asBuilt        ? Tolvera::tr("corrected for the line where it stands (as built in brackets):")
+                             : Tolvera::tr("corrected for the line where it stands (the rule of thumb's in brackets):"));
+    else
+        rows << (bare && !p.asBuilt ? Tolvera::tr("corrected for the tube (the formula's in brackets):")
+                 : bare             ? Tolvera::tr("corrected for the tube (as built in brackets):")
+                 : p.asBuilt        ? Tolvera::tr("corrected for the tube where it stands (as built in brackets):")
+                                    : Tolvera::tr("corrected for the tube where it stands (the formula's in brackets):"));
     for (const auto &[letter, corrected, formula] : values)
         rows << Tolvera::tr("%1  %2 mm  (%3)").arg(QLatin1Char(letter)).arg(rt::format00(corrected), int(width)).arg(rt::format00(formula));
     return rows;
@@ -221,7 +245,9 @@ QString spokenPrediction(const antenna::Prediction &p, const QString &frequency)
     QStringList lengths;
     for (const char letter : moved)
         lengths << Tolvera::tr("%1 %2 mm").arg(QLatin1Char(letter)).arg(rt::format00(c[letter]));
-    const QString said = Tolvera::tr("prediction done, %1, %2, corrected for the tube %3")
+    const QString said = (p.asCut.conductor.kind == antenna::Conductor::Kind::Line
+                              ? Tolvera::tr("prediction done, %1, %2, corrected for the line %3")
+                              : Tolvera::tr("prediction done, %1, %2, corrected for the tube %3"))
                              .arg(f.atF, f.lowest, lengths.join(Tolvera::tr(", ")));
     return f.coax.isEmpty() ? said : said + Tolvera::tr(", ") + f.coax;
 }

@@ -4,6 +4,7 @@
 #include "words/words.h"
 
 #include "antenna/types.h"
+#include "words/antennas.h"
 
 #include <QFileInfo>
 
@@ -22,6 +23,9 @@ QString problem(const antenna::Problem &p)
                            "means nothing; at most %1 mm at this frequency")
             .arg(QString::number(p.thickestMm, 'f', 1));
     case Kind::BadLengths:
+        // Another type's own order, where the problem names the type.
+        if (const auto *type = antenna::antennaType(p.detail); type && !shapeOf(*type).isEmpty())
+            return Tolvera::tr("cannot model it: the lengths must satisfy %1").arg(shapeOf(*type));
         return Tolvera::tr("cannot model it: the lengths must satisfy 0 < C < B < A and D > 0");
     case Kind::OutOfRange:
         return Tolvera::tr("cannot model it: the model covers %1 to %2 MHz only")
@@ -57,6 +61,18 @@ QString problem(const antenna::Problem &p)
     case Kind::ChokeBelowGround:
         return Tolvera::tr("the choke must be on the coax above the ground: less than %1 m below the J")
             .arg(QString::number(p.highestM, 'g', 4));
+    case Kind::TapAboveStub:
+        return Tolvera::tr("cannot model it: the feed tap C must be below the top of the stub B");
+    case Kind::WireTooThick:
+        return Tolvera::tr("the line's wire is too thick for its spacing: the wires would come closer than a wire's "
+                           "radius, where the model means nothing; at most %1 mm")
+            .arg(QString::number(p.thickestMm, 'f', 2));
+    case Kind::WrongConductor:
+        return Tolvera::tr("this antenna is not made of that: a twin-lead J is cut from two-wire line (--line), a J "
+                           "is bent from tube (--tube)");
+    case Kind::BadLine:
+        return Tolvera::tr("the line's wire and spacing must be numbers above 0 (mm), its velocity factor above 0 "
+                           "and at most 1");
     }
     return {};
 }
@@ -123,8 +139,39 @@ QString asBuiltWanted(const antenna::AntennaType &type)
     QStringList letters;
     for (const char letter : type.letters())
         letters << QString(QLatin1Char(letter));
+    if (const auto shape = shapeOf(type); !shape.isEmpty())
+        return Tolvera::tr("the lengths %1 in mm, in this order or as %2=… pairs, with %3")
+            .arg(letters.join(QLatin1Char(',')), letters.front(), shape);
     return Tolvera::tr("the lengths %1 in mm, all above 0, in this order or as %2=… pairs")
         .arg(letters.join(QLatin1Char(',')), letters.front());
+}
+
+QString lineWanted()
+{
+    QStringList ids;
+    for (const auto &kind : antenna::lineKinds())
+        ids << QLatin1StringView(kind.id);
+    return Tolvera::tr("one of %1, or vf=V,wire=MM,spacing=MM (velocity factor, wire diameter, spacing centre to "
+                       "centre)")
+        .arg(ids.join(QStringLiteral(", ")));
+}
+
+QString lineRefused(const antenna::LineRefusal &refusal)
+{
+    using Kind = antenna::LineRefusal::Kind;
+    switch (refusal.kind) {
+    case Kind::Unknown:
+        return Tolvera::tr("the line is %1").arg(lineWanted());
+    case Kind::VelocityFactor:
+        return Tolvera::tr("the velocity factor must be above 0 and at most 1");
+    case Kind::Wire:
+        return Tolvera::tr("the wire's diameter must be a number above 0 (mm)");
+    case Kind::Spacing:
+        return Tolvera::tr("the spacing must be a number above 0 (mm)");
+    case Kind::WireTooThick:
+        return problem(antenna::Problem::tooThick(antenna::Problem::Kind::WireTooThick, refusal.thickestMm));
+    }
+    return {};
 }
 
 QString pointsRange()

@@ -8,6 +8,7 @@
 #include "antenna/prediction.h"
 #include "antenna/problem.h"
 #include "antenna/trimlog.h"
+#include "antenna/twowire.h"
 #include "rf/measurement.h"
 #include "rf/touchstone.h"
 
@@ -118,6 +119,12 @@ QString antennaTypes();
 // What --as-built wants of a type: "four lengths A,B,C,D in mm, all above
 // 0, with C < B < A".
 QString asBuiltWanted(const antenna::AntennaType &type);
+
+// What --line takes: "ribbon300, window450, ladder600, or vf=V,wire=MM,spacing=MM".
+QString lineWanted();
+
+// What is wrong with a --line text.
+QString lineRefused(const antenna::LineRefusal &refusal);
 
 // What --points wants: "from 2 to 10001 points".
 QString pointsRange();
