@@ -123,6 +123,10 @@ public:
     // when the resonant ones are scaled by `scale`.
     virtual std::optional<char> match() const { return std::nullopt; }
     virtual double highestMatch(const Antenna &antenna, double scale) const;
+    // Whether moving the match carries the resonance far with it (a tap on
+    // a thin line): then the correction moves the resonant dimensions with
+    // the match, so as not to stop where neither alone improves the SWR.
+    virtual bool matchMovesResonance() const { return false; }
     // What a builder buys: the J's whole tube.
     virtual std::optional<Total> total(const Antenna &) const { return std::nullopt; }
 };

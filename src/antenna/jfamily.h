@@ -37,8 +37,9 @@ std::optional<Problem> conductorRefusal(const AntennaType &type, const Conductor
 int segmentsOf(double length, double longest, double shortest, int least, bool odd, int refinement);
 
 // On a line the segments across it (the shorts, the feed) are no shorter
-// than a fifth of those along it: NEC-2 is least accurate where a junction
-// joins segments of very different lengths.
+// than a fifth of the longest along it: NEC-2 is least accurate where a
+// junction joins segments of very different lengths, and a count that
+// followed the tap would jump as the correction moves it.
 inline constexpr double acrossToAlong = 0.2;
 
 } // namespace antenna::jfamily

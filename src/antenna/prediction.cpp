@@ -34,6 +34,8 @@ constexpr double feedTolerance = 1e-3;
 // type allows.
 constexpr double leastScale = 0.5, mostScale = 2;
 constexpr double lowestFeed = 0.1;
+// The scale at a second match, to find the valley's slope: coarser.
+constexpr double valleyTolerance = 1e-3;
 
 // The trim figure from shortening the resonant dimensions by this
 // fraction, the resonance found in a band from 0.99 f (it moves up) in
@@ -401,10 +403,28 @@ private:
                 continue;
             const double c = *match;
             const double highest = type.highestMatch(asCut, scale);
-            match = minimise([&](double x) { return swrAtF(scale, x); }, c * (1 - round->feedSpread),
+            // Where the match carries the resonance with it, the match is
+            // sought along the valley: the scale moved with it as far as
+            // it moved the resonance once.
+            if (type.matchMovesResonance() && !valley) {
+                const double lower = c * (1 - round->feedSpread / 3);
+                const double there = minimise([&](double s) { return swrAtF(s, lower); },
+                                              scale * (1 - round->scaleWidth), scale * (1 + round->scaleWidth),
+                                              valleyTolerance, leastScale, mostScale);
+                valley = (there - scale) / (lower - c);
+            }
+            const double from = scale, slope = valley.value_or(0);
+            const auto along = [&](double x) { return std::clamp(from + slope * (x - c), leastScale, mostScale); };
+            match = minimise([&](double x) { return swrAtF(along(x), x); }, c * (1 - round->feedSpread),
                              std::min(c * (1 + round->feedSpread), highest), c * feedTolerance,
                              asCut[*type.match()] * lowestFeed, highest);
+            scale = along(*match);
         }
+        // The valley's line is straight, the valley not quite: the scale
+        // found again at the match, finely.
+        if (valley && match)
+            scale = minimise([&](double s) { return swrAtF(s, match); }, scale * (1 - (end - 1)->scaleWidth),
+                             scale * (1 + (end - 1)->scaleWidth), scaleTolerance, leastScale, mostScale);
         return {scale, match};
     }
 
@@ -476,6 +496,7 @@ private:
     int runs = 0;
     std::optional<Problem> trouble;
     std::complex<double> atF; // what the installation adds to the feed impedance at f
+    std::optional<double> valley; // how far the scale moves with the match, where it carries the resonance
 };
 
 } // namespace

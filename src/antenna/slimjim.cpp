@@ -117,8 +117,7 @@ public:
         std::vector<int> n(Parts, 0);
         n[LowerBelowFeed] = n[SideBelowFeed] = segmentsOf(j.c, longest, thick, 3, false, refinement);
         const bool line = j.conductor.kind == Conductor::Kind::Line;
-        const double across =
-            line ? std::max(thick, acrossToAlong * j.c / n[LowerBelowFeed] * refinement) : thick;
+        const double across = line ? std::max(thick, acrossToAlong * longest) : thick;
         n[Bottom] = n[Top] = segmentsOf(j.d, longest, across, 3, false, refinement);
         n[LowerAboveFeed] = n[SideBesideLower] = along(j.b - j.c);
         n[SideBesideGap] = along(j.g);
@@ -163,6 +162,8 @@ public:
 
     QByteArrayView resonant() const override { return "AB"; }
     std::optional<char> match() const override { return 'C'; }
+    // A few millimetres of tap move the resonance by a megahertz at 2 m.
+    bool matchMovesResonance() const override { return true; }
     double highestMatch(const Antenna &antenna, double scale) const override
     {
         return highestFeedOfB * antenna['B'] * scale;

@@ -118,7 +118,7 @@ public:
         const auto along = [&](double length) { return segmentsOf(length, longest, wire, 1, false, refinement); };
         std::vector<int> n(Parts, 0);
         n[StubBelowFeed] = n[RadiatorBelowFeed] = segmentsOf(t.c, longest, wire, 3, false, refinement);
-        const double acrossShortest = std::max(wire, acrossToAlong * t.c / n[StubBelowFeed] * refinement);
+        const double acrossShortest = std::max(wire, acrossToAlong * longest);
         n[Bottom] = segmentsOf(t.d, longest, acrossShortest, 3, false, refinement);
         n[StubAboveFeed] = n[RadiatorBesideStub] = along(t.b - t.c);
         if (t.notched()) {
@@ -172,6 +172,8 @@ public:
 
     QByteArrayView resonant() const override { return "AB"; }
     std::optional<char> match() const override { return 'C'; }
+    // A few millimetres of tap move the resonance by a megahertz at 2 m.
+    bool matchMovesResonance() const override { return true; }
     double highestMatch(const Antenna &antenna, double scale) const override
     {
         return highestFeedOfB * antenna['B'] * scale;
