@@ -19,11 +19,16 @@ said=$("$bin/lrelease" "$work/fresh.ts" -qm "$work/zh.qm")
 grep -q ' 0 unfinished' <<<"$said" || { echo "FAIL: $said"; exit 1; }
 /usr/bin/python3 - "$work/fresh.ts" <<'PY'
 import re, sys, xml.etree.ElementTree as ET
-bad = []
+bad, untranslated = [], []
 for m in ET.parse(sys.argv[1]).iter('message'):
     source, translation = m.find('source').text, m.find('translation').text or ''
-    if sorted(set(re.findall(r'%\d', source))) != sorted(set(re.findall(r'%\d', translation))):
+    # lrelease counts an empty translation as neither finished nor unfinished.
+    if not translation.strip() or m.find('translation').get('type') == 'unfinished':
+        untranslated.append(source)
+    elif sorted(set(re.findall(r'%\d', source))) != sorted(set(re.findall(r'%\d', translation))):
         bad.append(source)
+if untranslated:
+    sys.exit("FAIL: no Chinese for: " + "; ".join(untranslated))
 if bad:
     sys.exit("FAIL: the numbers differ in: " + "; ".join(bad))
 PY

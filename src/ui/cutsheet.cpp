@@ -218,7 +218,7 @@ void paintPaper(QPainter &p, const CutSheet &sheet)
             p.drawLine(at(label.leader->p1()), at(label.leader->p2()));
         }
         drawDimension(p, at(label.at), label.alignment, label.letter, value(label.letter),
-                      total && total->letter == label.letter ? said.totalNote : QString());
+                      total && total->letter == label.letter ? words::totalNote(type) : QString());
     }
 
     // The table: letter, value, what it measures.

@@ -35,6 +35,26 @@ const std::vector<TypeDiagram> &table()
           {'D', {66, 175}, Qt::AlignRight, std::nullopt},
           {'C', {114, 294}, Qt::AlignLeft, QLineF(94.5, 294, 112, 294)},
           {'E', {60, 360}, Qt::AlignHCenter, std::nullopt}}},
+        // The Slim Jim's and the twin-lead J's: G or N beside the gap,
+        // joined to its short dimension line by a leader; D above the top.
+        {"slimjim",
+         diagramSize,
+         paintSlimJim,
+         {{'A', {109.5, 165}, Qt::AlignLeft, std::nullopt},
+          {'B', {18, 253}, Qt::AlignRight, std::nullopt},
+          {'G', {18, 190}, Qt::AlignRight, QLineF(34, 190, 20, 190)},
+          {'C', {114, 291}, Qt::AlignLeft, QLineF(94.5, 291, 112, 291)},
+          {'D', {43, 14}, Qt::AlignRight, std::nullopt},
+          {'E', {60, 360}, Qt::AlignHCenter, std::nullopt}}},
+        {"twinlead",
+         diagramSize,
+         paintTwinLead,
+         {{'A', {109.5, 165}, Qt::AlignLeft, std::nullopt},
+          {'B', {18, 253}, Qt::AlignRight, std::nullopt},
+          {'N', {18, 190}, Qt::AlignRight, QLineF(34, 190, 20, 190)},
+          {'C', {114, 291}, Qt::AlignLeft, QLineF(94.5, 291, 112, 291)},
+          {'D', {47, 12}, Qt::AlignRight, std::nullopt},
+          {'E', {60, 360}, Qt::AlignHCenter, std::nullopt}}},
     };
     return rows;
 }

@@ -42,4 +42,9 @@ struct TypeDiagram
 // of its letters.
 const TypeDiagram &diagramOf(const antenna::AntennaType &type);
 
+// The drawings of the types drawn with QPainter, each in a file of its own
+// (diagram_<type>.cpp), 120 × 341 units as the J's.
+void paintSlimJim(QPainter &painter, bool letters);
+void paintTwinLead(QPainter &painter, bool letters);
+
 } // namespace ui

@@ -41,14 +41,13 @@ QString slimJimMeasures(char letter)
     case 'B':
         return Tolvera::tr("the gapped side's lower part, from the bottom short to the gap");
     case 'G':
-        return Tolvera::tr("the gap in that side, between its lower and upper parts");
+        return Tolvera::tr("the gap in that side");
     case 'C':
-        return Tolvera::tr("height of the feed tap, from the bottom short to where the coax's conductors attach");
+        return Tolvera::tr("height of the feed tap above the bottom short, where the coax attaches");
     case 'D':
         return Tolvera::tr("spacing between the two sides, centre to centre");
     case 'E':
-        return Tolvera::tr("what to buy: a tube's whole length, 2A plus 2D less G, or a line's, A plus %1 mm at each "
-                           "end to strip and join")
+        return Tolvera::tr("a tube's whole length, 2A + 2D - G; a line's, A + %1 mm at each end to join")
             .arg(calc::allowance);
     }
     return {};
@@ -64,35 +63,43 @@ QString twinLeadMeasures(char letter)
     case 'A':
         return Tolvera::tr("overall height, from the bottom short to the radiator's top");
     case 'B':
-        return Tolvera::tr("the stub, from the bottom short to where the other wire ends or is notched");
+        return Tolvera::tr("the stub, from the bottom short to the other wire's end or notch");
     case 'N':
-        return Tolvera::tr("the notch cut out of the other wire above the stub; 0: that wire ends at B, more: it goes "
-                           "on, unconnected, to the top");
+        return Tolvera::tr("the notch in the other wire above B; 0: it ends at B, more: it goes on, unconnected");
     case 'C':
-        return Tolvera::tr("height of the feed tap, from the bottom short to where the coax's conductors attach");
+        return Tolvera::tr("height of the feed tap above the bottom short, where the coax attaches");
     case 'D':
         return Tolvera::tr("spacing of the line's wires, centre to centre");
     case 'E':
-        return Tolvera::tr("the line's whole length, A plus %1 mm to strip and join the short").arg(calc::allowance);
+        return Tolvera::tr("the line's whole length, A + %1 mm to join the short").arg(calc::allowance);
     }
     return {};
 }
 
 QString twinLeadShape() { return Tolvera::tr("0 < C < B, B + N < A, N >= 0 and D > 0"); }
 
+QString slimJimTitle() { return Tolvera::tr("Slim Jim"); }
+QString slimJimTotal() { return Tolvera::tr(" (whole length of tube or line)"); }
+QString twinLeadTitle() { return Tolvera::tr("Twin-lead J"); }
+QString twinLeadTotal() { return Tolvera::tr(" (whole length of line)"); }
+
 struct TypeWords
 {
     const char *id;
     QString (*name)();
     QString (*measures)(char letter);
-    QString (*shape)(); // the order its lengths keep; the J says its own
+    // Where the J says its own: the order its lengths keep, its short name
+    // for a title, and what its total is, beside the total's value.
+    QString (*shape)();
+    QString (*title)();
+    QString (*total)();
 };
 
 // A row a type.
 const std::array table{
-    TypeWords{"j", jName, jMeasures, nullptr},
-    TypeWords{"slimjim", slimJimName, slimJimMeasures, slimJimShape},
-    TypeWords{"twinlead", twinLeadName, twinLeadMeasures, twinLeadShape},
+    TypeWords{"j", jName, jMeasures, nullptr, nullptr, nullptr},
+    TypeWords{"slimjim", slimJimName, slimJimMeasures, slimJimShape, slimJimTitle, slimJimTotal},
+    TypeWords{"twinlead", twinLeadName, twinLeadMeasures, twinLeadShape, twinLeadTitle, twinLeadTotal},
 };
 
 const TypeWords *wordsOf(const antenna::AntennaType &type)
@@ -116,6 +123,18 @@ QString shapeOf(const antenna::AntennaType &type)
 {
     const auto *said = wordsOf(type);
     return said && said->shape ? said->shape() : QString();
+}
+
+QString titleOf(const antenna::AntennaType &type)
+{
+    const auto *said = wordsOf(type);
+    return said && said->title ? said->title() : QString();
+}
+
+QString totalOf(const antenna::AntennaType &type)
+{
+    const auto *said = wordsOf(type);
+    return said && said->total ? said->total() : QString();
 }
 
 QString measures(const antenna::AntennaType &type, char letter)

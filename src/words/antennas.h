@@ -24,4 +24,10 @@ QString measures(const antenna::AntennaType &type, char letter);
 // B + G < A, G > 0 and D > 0"; empty for the J, which says its own.
 QString shapeOf(const antenna::AntennaType &type);
 
+// A type's short name for a title ("Slim Jim"), and what its total is,
+// beside the total's value (" (whole length of line)"); empty for the J,
+// which says its own.
+QString titleOf(const antenna::AntennaType &type);
+QString totalOf(const antenna::AntennaType &type);
+
 } // namespace words

@@ -1125,15 +1125,203 @@
         <translation>J 型天线（一根管弯成）</translation>
     </message>
     <message>
+        <source>%1: unknown option</source>
+        <translation>%1：未知选项</translation>
+    </message>
+    <message>
+        <source>to reach %1 MHz: the resonance lies outside the sweep; sweep wider before cutting</source>
+        <translation>剪切建议（目标 %1 MHz）：谐振在扫频范围之外，请先扩大扫频范围再剪</translation>
+    </message>
+    <message>
+        <source>lowest SWR at the sweep&apos;s edge, %1 MHz: the resonance lies beyond</source>
+        <translation>最低驻波比在扫频边缘 %1 MHz，谐振在范围之外</translation>
+    </message>
+    <message>
+        <source>resonance %1 MHz (%2)</source>
+        <translation>谐振 %1 MHz（%2）</translation>
+    </message>
+    <message>
+        <source>resonance %1 MHz</source>
+        <translation>谐振 %1 MHz</translation>
+    </message>
+    <message>
+        <source>sweep %1 at %2: %3</source>
+        <translation>第 %1 次（%2）：%3</translation>
+    </message>
+    <message>
+        <source>sweep %1 at %2, %3: %4</source>
+        <translation>第 %1 次（%2），%3：%4</translation>
+    </message>
+    <message>
+        <source>Slim Jim (folded J of tube or two-wire line)</source>
+        <translation>Slim Jim 天线（折叠 J 型，管材或双线馈线制作）</translation>
+    </message>
+    <message>
+        <source>overall height, from the bottom short to the top bar</source>
+        <translation>总高度，从底部短路段到顶部横梁</translation>
+    </message>
+    <message>
+        <source>the gapped side&apos;s lower part, from the bottom short to the gap</source>
+        <translation>有缺口一侧的下段，从底部短路段到缺口</translation>
+    </message>
+    <message>
+        <source>the gap in that side</source>
+        <translation>该侧的缺口</translation>
+    </message>
+    <message>
+        <source>height of the feed tap above the bottom short, where the coax attaches</source>
+        <translation>馈电抽头高度，从底部短路段到电缆连接处</translation>
+    </message>
+    <message>
+        <source>spacing between the two sides, centre to centre</source>
+        <translation>两侧之间的中心距</translation>
+    </message>
+    <message>
+        <source>a tube&apos;s whole length, 2A + 2D - G; a line&apos;s, A + %1 mm at each end to join</source>
+        <translation>管材总长 2A + 2D - G；馈线总长 A，两端各加 %1 毫米用于连接</translation>
+    </message>
+    <message>
+        <source>0 &lt; C &lt; B, B + G &lt; A, G &gt; 0 and D &gt; 0</source>
+        <translation>0 &lt; C &lt; B，B + G &lt; A，G &gt; 0 且 D &gt; 0</translation>
+    </message>
+    <message>
+        <source>twin-lead J (cut from two-wire line)</source>
+        <translation>双线 J 型天线（用双线馈线制作）</translation>
+    </message>
+    <message>
+        <source>overall height, from the bottom short to the radiator&apos;s top</source>
+        <translation>总高度，从底部短路段到辐射体顶端</translation>
+    </message>
+    <message>
+        <source>the stub, from the bottom short to the other wire&apos;s end or notch</source>
+        <translation>匹配段，从底部短路段到另一根导线的末端或切口</translation>
+    </message>
+    <message>
+        <source>the notch in the other wire above B; 0: it ends at B, more: it goes on, unconnected</source>
+        <translation>另一根导线在 B 以上的切口；0：该导线止于 B，大于 0：它继续向上但不连接</translation>
+    </message>
+    <message>
+        <source>spacing of the line&apos;s wires, centre to centre</source>
+        <translation>馈线两导线的中心距</translation>
+    </message>
+    <message>
+        <source>the line&apos;s whole length, A + %1 mm to join the short</source>
+        <translation>馈线总长，A 加 %1 毫米用于连接短路段</translation>
+    </message>
+    <message>
+        <source>0 &lt; C &lt; B, B + N &lt; A, N &gt;= 0 and D &gt; 0</source>
+        <translation>0 &lt; C &lt; B，B + N &lt; A，N &gt;= 0 且 D &gt; 0</translation>
+    </message>
+    <message>
+        <source>Slim Jim</source>
+        <translation>Slim Jim 天线</translation>
+    </message>
+    <message>
+        <source> (whole length of tube or line)</source>
+        <translation>（管材或馈线总长度）</translation>
+    </message>
+    <message>
+        <source>Twin-lead J</source>
+        <translation>双线J型天线</translation>
+    </message>
+    <message>
+        <source> (whole length of line)</source>
+        <translation>（馈线总长度）</translation>
+    </message>
+    <message>
+        <source>copper wires %1 mm on %2 mm centres, a two-wire line of velocity factor %3 whose web and jackets are modelled as distributed series inductance (NEC-2 loading, leaving out their effect on the line&apos;s impedance and dielectric loss)</source>
+        <translation>铜导线直径 %1 毫米，中心距 %2 毫米，双线馈线速度因子 %3，其绝缘带和外皮按分布串联电感建模（NEC-2 加载，未计入它们对馈线阻抗的影响和介质损耗）</translation>
+    </message>
+    <message>
+        <source>NEC-2 model (nec2c) in free space, %1, %2 segments; no ground, mast or coax</source>
+        <translation>NEC-2 模型（nec2c），自由空间，%1，%2 段；无地面、桅杆和电缆</translation>
+    </message>
+    <message>
+        <source>NEC-2 model (nec2c) %1; %2, %3 segments</source>
+        <translation>NEC-2 模型（nec2c）%1；%2，%3 段</translation>
+    </message>
+    <message>
+        <source>corrected for the line (the rule of thumb&apos;s in brackets):</source>
+        <translation>按馈线修正的尺寸（括号内为经验公式值）：</translation>
+    </message>
+    <message>
+        <source>corrected for the line (as built in brackets):</source>
+        <translation>按馈线修正的尺寸（括号内为实际制作尺寸）：</translation>
+    </message>
+    <message>
+        <source>corrected for the line where it stands (as built in brackets):</source>
+        <translation>按馈线和安装方式修正的尺寸（括号内为实际制作尺寸）：</translation>
+    </message>
+    <message>
+        <source>corrected for the line where it stands (the rule of thumb&apos;s in brackets):</source>
+        <translation>按馈线和安装方式修正的尺寸（括号内为经验公式值）：</translation>
+    </message>
+    <message>
+        <source>prediction done, %1, %2, corrected for the line %3</source>
+        <translation>预测完成，%1，%2，按馈线修正为 %3</translation>
+    </message>
+    <message>
+        <source>cannot model it: the lengths must satisfy %1</source>
+        <translation>无法建模：尺寸须满足 %1</translation>
+    </message>
+    <message>
+        <source>cannot model it: the feed tap C must be below the top of the stub B</source>
+        <translation>无法建模：馈电抽头 C 必须低于匹配段顶端 B</translation>
+    </message>
+    <message>
+        <source>the line&apos;s wire is too thick for its spacing: the wires would come closer than a wire&apos;s radius, where the model means nothing; at most %1 mm</source>
+        <translation>馈线导线相对间距过粗：两导线间隙将小于导线半径，模型失去意义；最大 %1 毫米</translation>
+    </message>
+    <message>
+        <source>this antenna is not made of that: a twin-lead J is cut from two-wire line (--line), a J is bent from tube (--tube)</source>
+        <translation>这种天线不用该材料制作：双线 J 型天线用双线馈线（--line），J 型天线用管材弯成（--tube）</translation>
+    </message>
+    <message>
+        <source>the line&apos;s wire and spacing must be numbers above 0 (mm), its velocity factor above 0 and at most 1</source>
+        <translation>馈线的线径和间距必须是大于 0 的数（毫米），速度因子须大于 0 且不大于 1</translation>
+    </message>
+    <message>
+        <source>the lengths %1 in mm, in this order or as %2=… pairs, with %3</source>
+        <translation>尺寸 %1（毫米），按此顺序或写作 %2=… 的形式，且 %3</translation>
+    </message>
+    <message>
+        <source>one of %1, or vf=V,wire=MM,spacing=MM (velocity factor, wire diameter, spacing centre to centre)</source>
+        <translation>%1 之一，或 vf=速度因子,wire=线径毫米,spacing=中心距毫米</translation>
+    </message>
+    <message>
+        <source>the line is %1</source>
+        <translation>馈线为 %1</translation>
+    </message>
+    <message>
+        <source>the velocity factor must be above 0 and at most 1</source>
+        <translation>速度因子须大于 0 且不大于 1</translation>
+    </message>
+    <message>
+        <source>the wire&apos;s diameter must be a number above 0 (mm)</source>
+        <translation>线径必须是大于 0 的数（毫米）</translation>
+    </message>
+    <message>
+        <source>the spacing must be a number above 0 (mm)</source>
+        <translation>间距必须是大于 0 的数（毫米）</translation>
+    </message>
+    <message>
+        <source>%1  %2 MHz</source>
+        <translation>%1  %2 MHz</translation>
+    </message>
+    <message>
+        <source>%1-%2MHz.pdf</source>
+        <translation>%1-%2MHz.pdf</translation>
+    </message>
+    <message>
         <source>Usage: tolvera [--help | --version | FREQUENCY...]
-       tolvera --predict [--antenna TYPE] [--tube MM] [INSTALLATION] [--json] FREQUENCY...
-       tolvera --measured FILE [--antenna TYPE] [--tube MM] [--json] [FREQUENCY]
-       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--antenna TYPE] [--tube MM] [--json] FREQUENCY
+       tolvera --predict [--antenna TYPE] [--tube MM | --line LINE] [INSTALLATION] [--json] FREQUENCY...
+       tolvera --measured FILE [--antenna TYPE] [--tube MM | --line LINE] [--json] [FREQUENCY]
+       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--antenna TYPE] [--tube MM | --line LINE] [--json] FREQUENCY
 </source>
         <translation>用法：tolvera [--help | --version | 频率...]
-      tolvera --predict [--antenna 类型] [--tube 毫米] [安装] [--json] 频率...
-      tolvera --measured 文件 [--antenna 类型] [--tube 毫米] [--json] [频率]
-      tolvera --sweep 端口 [--points 点数] [--save 文件.s1p] [--antenna 类型] [--tube 毫米] [--json] 频率
+      tolvera --predict [--antenna 类型] [--tube 毫米 | --line 馈线] [安装] [--json] 频率...
+      tolvera --measured 文件 [--antenna 类型] [--tube 毫米 | --line 馈线] [--json] [频率]
+      tolvera --sweep 端口 [--points 点数] [--save 文件.s1p] [--antenna 类型] [--tube 毫米 | --line 馈线] [--json] 频率
 </translation>
     </message>
     <message>
@@ -1159,6 +1347,8 @@ from 0.95 to 1.05 times the frequency and prints what --measured prints.
   --save FILE    save the sweep as Touchstone
   --antenna TYPE the type of antenna: %1 (j, the J the window calculates, if not given)
   --tube MM      the tube&apos;s outside diameter in mm (15 if not given)
+  --line LINE    the two-wire line it is cut from (slimjim, twinlead): %2,
+                 or vf=V,wire=MM,spacing=MM (ribbon300 for twinlead if not given)
   --json         print the predictions (one array) or the sweep as JSON
   -h, --help     show this help and exit
   -v, --version  show the version and exit
@@ -1191,6 +1381,8 @@ Where it stands (INSTALLATION, with --predict):
   --save 文件    把扫频保存为 Touchstone 文件
   --antenna 类型 天线类型：%1（不给出时为 j，即主窗口计算的 J 型天线）
   --tube 毫米    管材外径（毫米，默认 15）
+  --line 馈线    制作所用的双线馈线（slimjim、twinlead）：%2，
+                 或 vf=速度因子,wire=线径,spacing=间距（twinlead 默认 ribbon300）
   --json         以 JSON 输出预测（一个数组）或扫频
   -h, --help     显示本帮助并退出
   -v, --version  显示版本并退出
@@ -1206,32 +1398,16 @@ Where it stands (INSTALLATION, with --predict):
 </translation>
     </message>
     <message>
-        <source>%1: unknown option</source>
-        <translation>%1：未知选项</translation>
+        <source>--line needs a line: %1</source>
+        <translation>--line 需要给出馈线：%1</translation>
     </message>
     <message>
-        <source>to reach %1 MHz: the resonance lies outside the sweep; sweep wider before cutting</source>
-        <translation>剪切建议（目标 %1 MHz）：谐振在扫频范围之外，请先扩大扫频范围再剪</translation>
+        <source>--line goes with --predict, --measured or --sweep</source>
+        <translation>--line 须与 --predict、--measured 或 --sweep 一起使用</translation>
     </message>
     <message>
-        <source>lowest SWR at the sweep&apos;s edge, %1 MHz: the resonance lies beyond</source>
-        <translation>最低驻波比在扫频边缘 %1 MHz，谐振在范围之外</translation>
-    </message>
-    <message>
-        <source>resonance %1 MHz (%2)</source>
-        <translation>谐振 %1 MHz（%2）</translation>
-    </message>
-    <message>
-        <source>resonance %1 MHz</source>
-        <translation>谐振 %1 MHz</translation>
-    </message>
-    <message>
-        <source>sweep %1 at %2: %3</source>
-        <translation>第 %1 次（%2）：%3</translation>
-    </message>
-    <message>
-        <source>sweep %1 at %2, %3: %4</source>
-        <translation>第 %1 次（%2），%3：%4</translation>
+        <source>--tube and --line: the antenna is made of one of them</source>
+        <translation>--tube 与 --line：天线只用其中一种材料制作</translation>
     </message>
 </context>
 <context>

@@ -222,14 +222,22 @@ CutSheetTexts cutSheet()
 
 QString cutSheetTitle(const antenna::AntennaType &type, const QString &frequency)
 {
-    Q_UNUSED(type);
+    if (const auto title = titleOf(type); !title.isEmpty())
+        return Tolvera::tr("%1  %2 MHz").arg(title, frequency);
     return Tolvera::tr("J antenna  %1 MHz").arg(frequency);
 }
 
 QString cutSheetFile(const antenna::AntennaType &type, const QString &frequency)
 {
-    Q_UNUSED(type);
+    if (const auto title = titleOf(type); !title.isEmpty())
+        return Tolvera::tr("%1-%2MHz.pdf").arg(QString(title).replace(u' ', u'-'), frequency);
     return Tolvera::tr("J-antenna-%1MHz.pdf").arg(frequency);
+}
+
+QString totalNote(const antenna::AntennaType &type)
+{
+    const auto note = totalOf(type);
+    return note.isEmpty() ? cutSheet().totalNote : note;
 }
 
 QString totalWorked(const QString &a, const QString &b, const QString &e)

@@ -115,6 +115,8 @@ CutSheetTexts cutSheet();
 // "J型天线  145 MHz", and the file the save dialog proposes.
 QString cutSheetTitle(const antenna::AntennaType &type, const QString &frequency);
 QString cutSheetFile(const antenna::AntennaType &type, const QString &frequency);
+// What a type's total is, beside its value on the sheet: " (管材总长度)".
+QString totalNote(const antenna::AntennaType &type);
 // "E = A + B + 20 = 1481.96 + 491.88 + 20 = 1993.84 毫米"
 QString totalWorked(const QString &a, const QString &b, const QString &e);
 // "1481.96 毫米"
