@@ -186,6 +186,25 @@ ROWS
 --predict --as-built 1481.96,491.88,48.35 145|tolvera: --as-built 1481.96,491.88,48.35: four lengths A,B,C,D in mm, all above 0, with C < B < A
 --predict --as-built 1481.96,491.88,500,46.25 145|tolvera: --as-built 1481.96,491.88,500,46.25: four lengths A,B,C,D in mm, all above 0, with C < B < A
 --predict --as-built 1481.96,491.88,48.35,0 145|tolvera: --as-built 1481.96,491.88,48.35,0: four lengths A,B,C,D in mm, all above 0, with C < B < A
+--predict --antenna twinlead --line ribbon301 145|tolvera: --line ribbon301: the line is one of ribbon300, window450, ladder600, or vf=V,wire=MM,spacing=MM (velocity factor, wire diameter, spacing centre to centre)
+--predict --antenna twinlead --line vf=0.8,wire=1 145|tolvera: --line vf=0.8,wire=1: the line is one of ribbon300, window450, ladder600, or vf=V,wire=MM,spacing=MM (velocity factor, wire diameter, spacing centre to centre)
+--predict --antenna twinlead --line vf=1.2,wire=1,spacing=5 145|tolvera: --line vf=1.2,wire=1,spacing=5: the velocity factor must be above 0 and at most 1
+--predict --antenna slimjim --line vf=0,wire=1,spacing=5 145|tolvera: --line vf=0,wire=1,spacing=5: the velocity factor must be above 0 and at most 1
+--predict --antenna twinlead --line vf=0.8,wire=5,spacing=6 145|tolvera: --line vf=0.8,wire=5,spacing=6: the line's wire is too thick for its spacing: the wires would come closer than a wire's radius, where the model means nothing; at most 4.00 mm
+--predict --antenna twinlead --line vf=0.8,wire=-1,spacing=6 145|tolvera: --line vf=0.8,wire=-1,spacing=6: the wire's diameter must be a number above 0 (mm)
+--predict --antenna twinlead --line|tolvera: --line needs a line: one of ribbon300, window450, ladder600, or vf=V,wire=MM,spacing=MM (velocity factor, wire diameter, spacing centre to centre)
+--line ribbon300 145|tolvera: --line goes with --predict, --measured or --sweep
+--predict --line ribbon300 145|tolvera: --line ribbon300: this antenna is not made of that: a twin-lead J is cut from two-wire line (--line), a J is bent from tube (--tube)
+--predict --antenna twinlead --tube 15 145|tolvera: --tube 15: this antenna is not made of that: a twin-lead J is cut from two-wire line (--line), a J is bent from tube (--tube)
+--predict --antenna slimjim --tube 15 --line ribbon300 145|tolvera: --tube and --line: the antenna is made of one of them
+--predict --antenna twinlead --as-built G=20 145|tolvera: --as-built G=20: the lengths A,B,N,C,D in mm, in this order or as A=… pairs, with 0 < C < B, B + N < A, N >= 0 and D > 0
+--predict --antenna slimjim --as-built N=0 145|tolvera: --as-built N=0: the lengths A,B,G,C,D in mm, in this order or as A=… pairs, with 0 < C < B, B + G < A, G > 0 and D > 0
+--predict --antenna twinlead --as-built C=500 145|tolvera: 145: --as-built C=500: cannot model it: the feed tap C must be below the top of the stub B
+--predict --antenna slimjim --as-built 1473,491,26,500,46 145|tolvera: --as-built 1473,491,26,500,46: the lengths A,B,G,C,D in mm, in this order or as A=… pairs, with 0 < C < B, B + G < A, G > 0 and D > 0
+--predict --antenna slimjim --as-built B=-1 145|tolvera: --as-built B=-1: the lengths A,B,G,C,D in mm, in this order or as A=… pairs, with 0 < C < B, B + G < A, G > 0 and D > 0
+--predict --antenna twinlead --as-built 1395,413,-1,38,7.5 145|tolvera: --as-built 1395,413,-1,38,7.5: the lengths A,B,N,C,D in mm, in this order or as A=… pairs, with 0 < C < B, B + N < A, N >= 0 and D > 0
+--predict --antenna twinlead --as-built N=1000 145|tolvera: 145: --as-built N=1000: cannot model it: the lengths must satisfy 0 < C < B, B + N < A, N >= 0 and D > 0
+--predict --antenna twinlead --as-built D=1 145|tolvera: 145: --as-built D=1: the line's wire is too thick for its spacing: the wires would come closer than a wire's radius, where the model means nothing; at most 0.67 mm
 ROWS
     # Qt's own options are the window's: without a display, one line and status 1.
     status=0
@@ -194,18 +213,18 @@ ROWS
         { echo "FAIL: without a display: status $status, said: $err"; exit 1; }
     # An option the program does not know is named, with the usage, and
     # nothing opens or runs, display or not.
-    for args in "--fooo" "--predict --antenna slimjim 145" "--predict --fooo 145" "--fooo=1 145"; do
+    for args in "--fooo" "--predict --antenna yagi 145" "--predict --fooo 145" "--fooo=1 145"; do
         read -r -a argv <<<"$args"
         status=0
         out=$("${nodisplay[@]}" LC_ALL=C "$bin" "${argv[@]}" 2>"$errors") || status=$?
         first=$(head -1 "$errors")
         case "$args" in
-            *slimjim*) want="tolvera: --antenna slimjim: the antenna type is one of j" ;;
+            *yagi*) want="tolvera: --antenna yagi: the antenna type is one of j, slimjim, twinlead" ;;
             --predict*) want="tolvera: ${argv[1]}: unknown option" ;;
             *) want="tolvera: ${argv[0]}: unknown option" ;;
         esac
         [ "$status|$out|$first" = "1||$want" ] || { echo "FAIL: tolvera $args: status $status, said: $out | $first"; exit 1; }
-        [[ "$args" == *slimjim* ]] || grep -q '^Usage: tolvera' "$errors" ||
+        [[ "$args" == *yagi* ]] || grep -q '^Usage: tolvera' "$errors" ||
             { echo "FAIL: tolvera $args shows no usage: $(cat "$errors")"; exit 1; }
     done
     # The analyser, simulated on a pty: a sweep says what the same data from

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tolvera developers
 # SPDX-License-Identifier: MIT
-# What the program prints for a J, to the last digit: predictions in free
+# What the program prints for a J (and its relatives), to the last digit: predictions in free
 # space and where it stands, an analyser's files, and a live sweep of a
 # simulated analyser, each compared with what it printed when the file in
 # tests/data/golden was written. A change to the code that moves one figure
@@ -53,6 +53,10 @@ check predict-145-mast-coax-choke.json C --predict --json --ground average --hei
 check predict-145-as-built.txt zh_CN.UTF-8 --predict --as-built 1470,491.88,48.35,46.25 --ground good --height 3 \
     --coax 5 145
 check predict-145-mast-free.txt C --predict --mast 25 --height 4 145
+# The J's relatives: a twin-lead J of ribbon, and a Slim Jim of window line where it stands, in Chinese.
+check predict-145-twinlead.txt C --predict --antenna twinlead --line ribbon300 145
+check predict-145-slimjim-zh.txt zh_CN.UTF-8 --predict --antenna slimjim --line window450 --ground average \
+    --height 10 --coax 5 145
 check measured-ri.json C --measured "$data/gamma-ri-mhz.s1p" --json 145
 check measured-two-port.txt zh_CN.UTF-8 --measured "$data/gamma-two-port.s2p" 145
 check measured-db-no-target.txt C --measured "$data/gamma-db-hz.s1p"

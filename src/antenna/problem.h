@@ -72,8 +72,8 @@ inline Problem::Input Problem::input() const
     switch (kind) {
     case Kind::BadLengths:
     case Kind::TapAboveStub:
+    case Kind::WireTooThick: // a line's own wires are checked as it is read: here D as built
         return Input::Lengths;
-    case Kind::WireTooThick:
     case Kind::WrongConductor:
     case Kind::BadLine:
         return Input::Line;
