@@ -344,10 +344,12 @@ private slots:
     }
 
     // L. B. Cebik's twin-lead J of bare #20 wire at 3/8 in, a 22.5 in stub
-    // and a 33 in radiator, resonates near 146 MHz in NEC-4 with few
-    // segments across the pair. NEC-2 here, at the tap that matches best:
-    // 145.2 MHz; with segments a third of the spacing it converges to
-    // about 144.2 (NEC-2's thin close pair is slow to converge: README).
+    // and a 33 in radiator, resonates near 146 MHz in NEC-4, run with few
+    // segments across the pair. NEC-2 here, at the tap that matches best
+    // (45 mm): 145.17 MHz, SWR 1.02. Cut into segments of the spacing
+    // everywhere it gives 144.69 MHz, a third of it 144.13, a fifth 144.11:
+    // NEC-2 converges to 144.1, 1.3 % below NEC-4. The model is held between
+    // that and 1 % above it, what its segmentation leaves (README).
     void cebikTwinLead()
     {
         const double inch = 25.4;
@@ -364,7 +366,7 @@ private slots:
             }
         }
         qInfo("Cebik's twin-lead J: lowest SWR %.3f at %.3f MHz", lowest, best);
-        QVERIFY2(lowest < 1.2 && best > 144.5 && best < 146.5,
+        QVERIFY2(lowest < 1.2 && best > 144.0 && best < 145.6,
                  qPrintable(QStringLiteral("lowest SWR %1 at %2 MHz").arg(lowest).arg(best)));
     }
 

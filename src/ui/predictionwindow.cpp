@@ -234,7 +234,9 @@ void PredictionWindow::clear(const QString &why)
 void PredictionWindow::takeInputs()
 {
     auto inputs = document->inputs();
-    inputs.conductor = antenna::Conductor::tube(tube->value());
+    // The box is a tube's: a line the antenna is cut from stays as chosen.
+    if (inputs.conductor.kind == antenna::Conductor::Kind::Tube)
+        inputs.conductor = antenna::Conductor::tube(tube->value());
     installation->fill(inputs);
     document->setInputs(inputs);
 }
@@ -293,7 +295,10 @@ void PredictionWindow::showPrediction()
     const auto &p = *document->prediction();
     const auto &frequency = document->results()->frequency;
     const auto f = words::figures(p, frequency);
-    status->setText(words::predicted(frequency, rt::format00(p.asCut.conductor.diameter)));
+    const auto &conductor = p.asCut.conductor;
+    status->setText(conductor.kind == antenna::Conductor::Kind::Line
+                        ? words::predictedOnLine(frequency, conductor.velocityFactor)
+                        : words::predicted(frequency, rt::format00(conductor.diameter)));
     figure.atF->setText(f.atF);
     figure.lowest->setText(f.lowest);
     figure.band->setText(f.band);

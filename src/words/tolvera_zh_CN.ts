@@ -1409,6 +1409,10 @@ Where it stands (INSTALLATION, with --predict):
         <source>--tube and --line: the antenna is made of one of them</source>
         <translation>--tube 与 --line：天线只用其中一种材料制作</translation>
     </message>
+    <message>
+        <source>Prediction done: %1 MHz, two-wire line of velocity factor %2</source>
+        <translation>预测完成：%1 MHz，双线馈线，速度因子 %2</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

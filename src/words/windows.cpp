@@ -64,6 +64,12 @@ QString predicted(const QString &frequency, const QString &tube)
     return Tolvera::tr("Prediction done: %1 MHz, tube %2 mm").arg(frequency, tube);
 }
 
+QString predictedOnLine(const QString &frequency, double velocityFactor)
+{
+    return Tolvera::tr("Prediction done: %1 MHz, two-wire line of velocity factor %2")
+        .arg(frequency, QString::number(velocityFactor, 'f', 3));
+}
+
 QString elevationDescribed(const QString &gain, const QString &elevation)
 {
     return joined({Tolvera::tr("elevation pattern in the plane of the J"), gain, elevation});

@@ -41,6 +41,8 @@ PredictionWindowTexts predictionWindow();
 QString simulating(const QString &frequency);
 // "预测完成：145 MHz，管径 15.00 毫米"
 QString predicted(const QString &frequency, const QString &tube);
+// The same for an antenna cut from line: "预测完成：145 MHz，双线馈线，速度因子 0.800".
+QString predictedOnLine(const QString &frequency, double velocityFactor);
 // What the elevation plot shows, for a screen reader.
 QString elevationDescribed(const QString &gain, const QString &elevation);
 // "已导入，…"
