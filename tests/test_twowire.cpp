@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 
 using antenna::Antenna;
 using antenna::Conductor;
@@ -332,6 +333,31 @@ private slots:
                  qPrintable(QStringLiteral("%1 MHz, doubled %2 MHz (%3 %)").arg(once).arg(twice).arg((twice / once - 1) * 100)));
     }
 
+    // The average gain test careful NEC users run: the power gain of the
+    // antenna as cut, averaged over the sphere of its free-space pattern
+    // (every 5°), is its efficiency, within 0.4 dB of 0 dB for copper.
+    // NEC-2 fails it where a close pair is cut coarsely at the feed (the
+    // twin-lead J of ribbon at λ/100 gives about -1 dB, and a feed resistance
+    // 15 % high).
+    void averageGain_data() { addRows(); }
+    void averageGain()
+    {
+        QFETCH(QString, row);
+        const auto &p = predicted(row);
+        double sum = 0, weights = 0;
+        for (const auto &g : p.pattern) {
+            // Each direction stands for its band of latitude, the poles for half a step.
+            const double theta = g.theta * std::numbers::pi / 180, step = 5 * std::numbers::pi / 180;
+            const double weight = g.theta == 0 || g.theta == 180 ? (1 - std::cos(step / 2)) : std::sin(theta) * step;
+            sum += std::pow(10, g.dbi / 10) * weight;
+            weights += weight;
+        }
+        const double average = 10 * std::log10(sum / weights);
+        qInfo("average gain %+.2f dB over %zu directions", average, p.pattern.size());
+        QVERIFY2(p.pattern.size() == std::size_t(antenna::allRound.count()) && std::abs(average) < 0.4,
+                 qPrintable(QStringLiteral("%1 dB").arg(average)));
+    }
+
     // The trim figure: shorter is higher, by about f × 10 mm / A.
     void trimFigure_data() { addRows(); }
     void trimFigure()
@@ -346,10 +372,10 @@ private slots:
     // L. B. Cebik's twin-lead J of bare #20 wire at 3/8 in, a 22.5 in stub
     // and a 33 in radiator, resonates near 146 MHz in NEC-4, run with few
     // segments across the pair. NEC-2 here, at the tap that matches best
-    // (45 mm): 145.17 MHz, SWR 1.02. Cut into segments of the spacing
+    // (45 mm): 144.53 MHz, SWR 1.05. Cut into segments of the spacing
     // everywhere it gives 144.69 MHz, a third of it 144.13, a fifth 144.11:
     // NEC-2 converges to 144.1, 1.3 % below NEC-4. The model is held between
-    // that and 1 % above it, what its segmentation leaves (README).
+    // that and 0.6 % above it, what its segmentation leaves (README).
     void cebikTwinLead()
     {
         const double inch = 25.4;
@@ -366,7 +392,7 @@ private slots:
             }
         }
         qInfo("Cebik's twin-lead J: lowest SWR %.3f at %.3f MHz", lowest, best);
-        QVERIFY2(lowest < 1.2 && best > 144.0 && best < 145.6,
+        QVERIFY2(lowest < 1.2 && best > 144.0 && best < 145.0,
                  qPrintable(QStringLiteral("lowest SWR %1 at %2 MHz").arg(lowest).arg(best)));
     }
 

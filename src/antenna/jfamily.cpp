@@ -61,4 +61,40 @@ int segmentsOf(double length, double longest, double shortest, int least, bool o
     return odd ? refinement * (count - 1) + 1 : refinement * count;
 }
 
+double zoneTop(double c, double top, double d) { return c + std::min(d, (top - c) / 3); }
+
+NearFeed nearFeed(double c, double top, double d, double thick, double longest, int refinement)
+{
+    NearFeed n;
+    const bool close = d < longest;
+    // Near the feed: a third of the spacing where the sides are close, as on the J otherwise.
+    const double fine = close ? std::max(thick, d / 3) : longest;
+    n.below = segmentsOf(c, fine, thick, 3, false, refinement);
+    n.across = segmentsOf(d, fine, thick, 3, false, refinement);
+    n.feed = segmentsOf(d, fine, thick, 3, true, refinement);
+    const double from = close ? zoneTop(c, top, d) : c;
+    if (close)
+        n.zone = segmentsOf(from - c, fine, thick, 1, false, refinement);
+    n.above = segmentsOf(top - from, longest, thick, 1, false, refinement);
+    return n;
+}
+
+std::vector<int> addSide(Structure &s, double x, double bottom, double c, double top, double d, double radius,
+                         int below, int zone, int above)
+{
+    std::vector<double> at{0, c};
+    std::vector<int> counts{below};
+    if (zone > 0) {
+        at.push_back(zoneTop(c, top, d));
+        counts.push_back(zone);
+    }
+    at.push_back(top);
+    counts.push_back(above);
+    std::vector<int> tags;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        tags.push_back(s.addWire({x, 0, bottom + at[i] / 1000}, {x, 0, bottom + at[i + 1] / 1000}, radius, counts[i],
+                                 copper));
+    return tags;
+}
+
 } // namespace antenna::jfamily

@@ -7,11 +7,19 @@
 #include "antenna/problem.h"
 
 #include <optional>
+#include <vector>
 
 // What the J's relatives cut from tube or line (the Slim Jim, the
 // twin-lead J) share: the frequencies modelled, what may be refused of
 // their conductor, and how a straight piece is cut into segments.
 namespace antenna::jfamily {
+
+// No segment longer than this fraction of a wavelength: coarser than the
+// J's hundredth, which with the finer cut near the feed would take a
+// prediction past three times the J's time; doubling every count still
+// moves the resonance by 0.12 % at most, and the average gain test holds to
+// 0.2 dB (README).
+inline constexpr int segmentsPerWavelength = 85;
 
 // As the J: beyond these the antenna is kilometres tall or smaller than a
 // grain of rice, and nec2c's numbers lose meaning.
@@ -36,10 +44,32 @@ std::optional<Problem> conductorRefusal(const AntennaType &type, const Conductor
 // source. Refining doubles the count, an odd one keeping its middle.
 int segmentsOf(double length, double longest, double shortest, int least, bool odd, int refinement);
 
-// On a line the segments across it (the shorts, the feed) are no shorter
-// than a fifth of the longest along it: NEC-2 is least accurate where a
-// junction joins segments of very different lengths, and a count that
-// followed the tap would jump as the correction moves it.
-inline constexpr double acrossToAlong = 0.2;
+// How the two sides are cut from the short up past the tap, alike so that
+// their segments face each other. Where the sides are close (their spacing
+// under the longest segment, as on a line) NEC-2 needs segments well under
+// the spacing at the feed, or the feed resistance and the gain come out
+// wrong (the twin-lead J of ribbon fails the average gain test by 1 dB at
+// λ/100): there the segments are a third of the spacing below the tap,
+// across the short and the feed, and for a spacing above the tap (without
+// that, -2.2 dB); the rest at λ/100.
+struct NearFeed
+{
+    int below = 0; // the short to the tap
+    int zone = 0;  // a spacing above the tap, as fine (0: the sides are not close)
+    int above = 0; // and on to the top of the part
+    int across = 0; // on the short
+    int feed = 0;   // on the feed wire: odd, the source in its middle
+};
+NearFeed nearFeed(double c, double top, double d, double thick, double longest, int refinement);
+
+// Where the zone above the tap ends (mm above the short), for sides whose
+// NearFeed has one: a spacing, and never more than a third of what lies above.
+double zoneTop(double c, double top, double d);
+
+// Adds one side, copper, at x (m) from the short at height `bottom` (m) up
+// to `top` through the tap at `c` (mm, as `d`), cut into `below`, `zone`
+// and `above` segments (no zone at 0); returns its wires' tags.
+std::vector<int> addSide(Structure &structure, double x, double bottom, double c, double top, double d, double radius,
+                         int below, int zone, int above);
 
 } // namespace antenna::jfamily

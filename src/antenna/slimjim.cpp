@@ -42,19 +42,23 @@ struct SlimJim
     }
 };
 
-// Its parts, in the order of a Segmentation's counts.
+// Its parts, in the order of a Segmentation's counts; those near the feed
+// count 0 where the sides are not close, the bottom's second half where no
+// mast hangs from it.
 enum Part : std::size_t {
     Bottom,         // the short, to its middle where a mast hangs
     LowerBelowFeed, // x = 0, up to the tap
+    LowerNearFeed,  // a spacing above the tap, as fine
     LowerAboveFeed, // and on to the gap
-    SideBelowFeed,  // x = D, up to the tap
+    SideBelowFeed,  // x = D, beside them
+    SideNearFeed,
     SideBesideLower,
     SideBesideGap,
-    Upper,          // x = 0, from the gap to the top bar
-    SideUpper,      // x = D, beside it
-    Top,            // the top bar
-    Feed,           // across at the tap: odd, the source in its middle
-    BottomToSide,   // the short's second half, where it is cut
+    Upper,        // x = 0, from the gap to the top bar
+    SideUpper,    // x = D, beside it
+    Top,          // the top bar
+    Feed,         // across at the tap: odd, the source in its middle
+    BottomToSide, // the short's second half, where it is cut
     Parts
 };
 
@@ -102,27 +106,27 @@ public:
         return std::nullopt;
     }
 
-    // As the J: no segment longer than a hundredth of a wavelength, none
+    // As the J: no segment longer than 1/85 of a wavelength, none
     // shorter than the conductor is thick, three below the tap where they
     // fit; the sides split at the tap, the gap's ends and the top so that
-    // their segments face each other; across (the short, the top bar, the
-    // feed) up to three, on a line none shorter than a fifth of those
-    // along it.
+    // their segments face each other; a third of the spacing near the feed
+    // where the sides are close (jfamily::NearFeed).
     Segmentation segmentation(const Antenna &antenna, double mhz, int refinement) const override
     {
         const auto j = SlimJim::of(antenna);
-        const double longest = wavelength(mhz) * 1000 / segmentsPerWavelength;
+        const double longest = wavelength(mhz) * 1000 / jfamily::segmentsPerWavelength;
         const double thick = j.conductor.diameter;
         const auto along = [&](double length) { return segmentsOf(length, longest, thick, 1, false, refinement); };
+        const auto near = nearFeed(j.c, j.b, j.d, thick, longest, refinement);
         std::vector<int> n(Parts, 0);
-        n[LowerBelowFeed] = n[SideBelowFeed] = segmentsOf(j.c, longest, thick, 3, false, refinement);
-        const bool line = j.conductor.kind == Conductor::Kind::Line;
-        const double across = line ? std::max(thick, acrossToAlong * longest) : thick;
-        n[Bottom] = n[Top] = segmentsOf(j.d, longest, across, 3, false, refinement);
-        n[LowerAboveFeed] = n[SideBesideLower] = along(j.b - j.c);
+        n[Bottom] = near.across;
+        n[Top] = segmentsOf(j.d, longest, thick, 3, false, refinement);
+        n[LowerBelowFeed] = n[SideBelowFeed] = near.below;
+        n[LowerNearFeed] = n[SideNearFeed] = near.zone;
+        n[LowerAboveFeed] = n[SideBesideLower] = near.above;
         n[SideBesideGap] = along(j.g);
         n[Upper] = n[SideUpper] = along(j.a - j.b - j.g);
-        n[Feed] = segmentsOf(j.d, longest, across, 3, true, refinement);
+        n[Feed] = near.feed;
         return {n};
     }
 
@@ -139,13 +143,13 @@ public:
         auto wire = [&](double x1, double z1, double x2, double z2, int segments) {
             return s.addWire({x1, 0, bottom + z1}, {x2, 0, bottom + z2}, radius, segments, copper);
         };
-        std::vector<int> paired, alone;
         wire(0, 0, n[BottomToSide] ? d / 2 : d, 0, n[Bottom]);
-        paired.push_back(wire(0, 0, 0, c, n[LowerBelowFeed]));
-        paired.push_back(wire(0, c, 0, b, n[LowerAboveFeed]));
-        paired.push_back(wire(d, 0, d, c, n[SideBelowFeed]));
-        paired.push_back(wire(d, c, d, b, n[SideBesideLower]));
-        alone.push_back(wire(d, b, d, b + g, n[SideBesideGap]));
+        auto paired =
+            addSide(s, 0, bottom, j.c, j.b, j.d, radius, n[LowerBelowFeed], n[LowerNearFeed], n[LowerAboveFeed]);
+        const auto side =
+            addSide(s, d, bottom, j.c, j.b, j.d, radius, n[SideBelowFeed], n[SideNearFeed], n[SideBesideLower]);
+        paired.insert(paired.end(), side.begin(), side.end());
+        const std::vector alone{wire(d, b, d, b + g, n[SideBesideGap])};
         paired.push_back(wire(0, b + g, 0, a, n[Upper]));
         paired.push_back(wire(d, b + g, d, a, n[SideUpper]));
         wire(0, a, d, a, n[Top]);

@@ -42,19 +42,22 @@ struct TwinLead
 };
 
 // Its parts, in the order of a Segmentation's counts; those it lacks (the
-// notch and the other wire above it where N is 0, the bottom's second half
-// where no mast hangs from it) count 0.
+// parts near the feed where the line is not close, the notch and the other
+// wire above it where N is 0, the bottom's second half where no mast hangs
+// from it) count 0.
 enum Part : std::size_t {
-    Bottom,             // the short, to its middle where a mast hangs
-    StubBelowFeed,      // x = 0, up to the tap
-    StubAboveFeed,      // and on to B
-    RadiatorBelowFeed,  // x = D, up to the tap
-    RadiatorBesideStub, // and on to B
+    Bottom,            // the short, to its middle where a mast hangs
+    StubBelowFeed,     // x = 0, up to the tap
+    StubNearFeed,      // just above the tap, as fine
+    StubAboveFeed,     // and on to B
+    RadiatorBelowFeed, // x = D, beside them
+    RadiatorNearFeed,
+    RadiatorBesideStub,
     RadiatorBesideNotch,
-    RadiatorTop,        // from B (or the notch's top) to A
-    OtherTop,           // the other wire above the notch, unconnected
-    Feed,               // across at the tap: odd, the source in its middle
-    BottomToRadiator,   // the short's second half, where it is cut
+    RadiatorTop,      // from B (or the notch's top) to A
+    OtherTop,         // the other wire above the notch, unconnected
+    Feed,             // across at the tap: odd, the source in its middle
+    BottomToRadiator, // the short's second half, where it is cut
     Parts
 };
 
@@ -105,29 +108,30 @@ public:
         return std::nullopt;
     }
 
-    // No segment longer than a hundredth of a wavelength, none shorter
+    // No segment longer than 1/85 of a wavelength, none shorter
     // than the wire is thick; the two wires split at the tap, at B and at
     // the notch's top, so that theirs face each other where they run side
-    // by side; across the line (the short, the feed) up to three, none
-    // shorter than a fifth of those along it.
+    // by side; a third of the spacing near the feed where the line is
+    // close (jfamily::NearFeed).
     Segmentation segmentation(const Antenna &antenna, double mhz, int refinement) const override
     {
         const auto t = TwinLead::of(antenna);
-        const double longest = wavelength(mhz) * 1000 / segmentsPerWavelength;
+        const double longest = wavelength(mhz) * 1000 / jfamily::segmentsPerWavelength;
         const double wire = t.line.diameter;
         const auto along = [&](double length) { return segmentsOf(length, longest, wire, 1, false, refinement); };
+        const auto near = nearFeed(t.c, t.b, t.d, wire, longest, refinement);
         std::vector<int> n(Parts, 0);
-        n[StubBelowFeed] = n[RadiatorBelowFeed] = segmentsOf(t.c, longest, wire, 3, false, refinement);
-        const double acrossShortest = std::max(wire, acrossToAlong * longest);
-        n[Bottom] = segmentsOf(t.d, longest, acrossShortest, 3, false, refinement);
-        n[StubAboveFeed] = n[RadiatorBesideStub] = along(t.b - t.c);
+        n[Bottom] = near.across;
+        n[StubBelowFeed] = n[RadiatorBelowFeed] = near.below;
+        n[StubNearFeed] = n[RadiatorNearFeed] = near.zone;
+        n[StubAboveFeed] = n[RadiatorBesideStub] = near.above;
         if (t.notched()) {
             n[RadiatorBesideNotch] = along(t.n);
             n[RadiatorTop] = n[OtherTop] = along(t.a - t.b - t.n);
         } else {
             n[RadiatorTop] = along(t.a - t.b);
         }
-        n[Feed] = segmentsOf(t.d, longest, acrossShortest, 3, true, refinement);
+        n[Feed] = near.feed;
         return {n};
     }
 
@@ -145,12 +149,12 @@ public:
         auto wire = [&](double x1, double z1, double x2, double z2, int segments) {
             return s.addWire({x1, 0, bottom + z1}, {x2, 0, bottom + z2}, radius, segments, copper);
         };
-        std::vector<int> paired, alone;
         wire(0, 0, n[BottomToRadiator] ? d / 2 : d, 0, n[Bottom]);
-        paired.push_back(wire(0, 0, 0, c, n[StubBelowFeed]));
-        paired.push_back(wire(0, c, 0, b, n[StubAboveFeed]));
-        paired.push_back(wire(d, 0, d, c, n[RadiatorBelowFeed]));
-        paired.push_back(wire(d, c, d, b, n[RadiatorBesideStub]));
+        auto paired = addSide(s, 0, bottom, t.c, t.b, t.d, radius, n[StubBelowFeed], n[StubNearFeed], n[StubAboveFeed]);
+        const auto radiator = addSide(s, d, bottom, t.c, t.b, t.d, radius, n[RadiatorBelowFeed], n[RadiatorNearFeed],
+                                      n[RadiatorBesideStub]);
+        paired.insert(paired.end(), radiator.begin(), radiator.end());
+        std::vector<int> alone;
         if (t.notched()) {
             alone.push_back(wire(d, b, d, b + notch, n[RadiatorBesideNotch]));
             paired.push_back(wire(d, b + notch, d, a, n[RadiatorTop]));
