@@ -3,6 +3,7 @@
 
 #include "ui/predictionwindow.h"
 
+#include "antenna/types.h"
 #include "rf/touchstone.h"
 #include "runtime/format.h"
 #include "state/document.h"
@@ -12,10 +13,12 @@
 #include "ui/installationgroup.h"
 #include "ui/layout.h"
 #include "ui/swrplot.h"
+#include "ui/typediagram.h"
 #include "words/windows.h"
 #include "words/words.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -62,6 +65,17 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
+    auto *typeLabel = new QLabel(said.antennaType, this);
+    antennaType = new QComboBox(this);
+    antennaType->setObjectName(QStringLiteral("antennaType"));
+    for (const auto *type : antenna::antennaTypes())
+        antennaType->addItem(words::antennaName(*type), QString(type->id()));
+    antennaType->setCurrentIndex(antennaType->findData(QString(document->inputs().type->id())));
+    antennaType->setAccessibleName(said.antennaTypeSpoken);
+    typeLabel->setBuddy(antennaType);
+    top->addWidget(typeLabel);
+    top->addWidget(antennaType);
+    top->addSpacing(12);
     auto *tubeLabel = new QLabel(said.tube, this);
     tube = new QDoubleSpinBox(this);
     tube->setObjectName(QStringLiteral("tube"));
@@ -139,9 +153,18 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     figure.coax = line(right, "coaxCurrent");
     figure.mast = line(right, "mastCurrent");
     lengths.heading = line(right, "lengthsHeading");
+    // The lengths beside the type's diagram, whose letters they are.
+    auto *lettered = new QHBoxLayout;
     lengths.column = new QVBoxLayout;
     lengths.column->setSpacing(4);
-    right->addLayout(lengths.column);
+    lengths.column->addStretch();
+    lettered->addLayout(lengths.column, 1);
+    diagram = new TypeDiagramView(this);
+    diagram->setObjectName(QStringLiteral("diagram"));
+    diagram->setFixedSize(60, 170);
+    diagram->setType(*document->inputs().type);
+    lettered->addWidget(diagram, 0, Qt::AlignTop);
+    right->addLayout(lettered);
     figure.trim = line(right, "trimFigure");
     measured = {line(left, "measuredLowest"), line(left, "measuredBand"), line(left, "measuredImpedance"),
                 line(left, "cutAdvice")};
@@ -167,6 +190,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     connect(&tubeEdited, &QTimer::timeout, this, &PredictionWindow::simulate);
     connect(tube, &QDoubleSpinBox::valueChanged, &tubeEdited, qOverload<>(&QTimer::start));
     connect(installation, &InstallationGroup::changed, &tubeEdited, qOverload<>(&QTimer::start));
+    connect(antennaType, &QComboBox::currentIndexChanged, this, &PredictionWindow::chooseType);
     connect(document, &state::Document::changed, this, [this](state::Document::Changes what) {
         if (what & state::Document::Results) {
             installation->showCalculated();
@@ -229,6 +253,21 @@ void PredictionWindow::clear(const QString &why)
     for (auto *label : lengths.rows)
         label->clear();
     showMeasurements();
+}
+
+void PredictionWindow::chooseType()
+{
+    const auto *type = antenna::antennaType(antennaType->currentData().toString());
+    if (!type || type == document->inputs().type)
+        return;
+    auto inputs = document->inputs();
+    inputs.type = type;
+    inputs.asBuilt.reset();
+    document->setInputs(inputs);
+    installation->showCalculated();
+    diagram->setType(*type);
+    if (isVisible())
+        simulate();
 }
 
 void PredictionWindow::takeInputs()
@@ -315,7 +354,7 @@ void PredictionWindow::showPrediction()
         letters += total->letter;
     while (lengths.rows.size() < std::size_t(letters.size())) {
         auto *label = textLabel(this);
-        lengths.column->addWidget(label);
+        lengths.column->insertWidget(lengths.column->count() - 1, label); // above the stretch
         lengths.rows.push_back(label);
     }
     lengths.heading->setText(rows.front());

@@ -18,6 +18,7 @@
 #include <optional>
 #include <variant>
 
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
@@ -36,6 +37,7 @@ class CurrentPlot;
 class ElevationPlot;
 class InstallationGroup;
 class SwrPlot;
+class TypeDiagramView;
 
 // "性能预测": how the antenna as calculated (or built) will work where it
 // stands, simulated while the window stays responsive, and its lengths for
@@ -82,6 +84,8 @@ private:
     void clear(const QString &why);
     // The tube and the installation as the boxes show them, into the document.
     void takeInputs();
+    // Another type chosen: its lengths as built start again, its diagram shows.
+    void chooseType();
 
     state::Document *document;
     antenna::SolverFactory makeSolver;
@@ -90,7 +94,9 @@ private:
     int generation = 0;
     QTimer tubeEdited; // a pause in typing, then the simulation
 
+    QComboBox *antennaType = nullptr;
     QDoubleSpinBox *tube = nullptr;
+    TypeDiagramView *diagram = nullptr;
     InstallationGroup *installation = nullptr;
     AnalyserPanel *analyserPanel = nullptr;
     QLabel *status = nullptr;

@@ -4,9 +4,12 @@
 #include "ui/typediagram.h"
 
 #include "ui/artwork.h"
+#include "words/antennas.h"
+#include "words/windows.h"
 
 #include <QPainter>
 #include <QPaintDevice>
+#include <QStringList>
 
 namespace ui {
 
@@ -50,6 +53,40 @@ const TypeDiagram &diagramOf(const antenna::AntennaType &type)
     // No drawing: the values in a column.
     static const TypeDiagram none{"", QSizeF(120, 341), paintNothing, {}};
     return none;
+}
+
+TypeDiagramView::TypeDiagramView(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus); // a screen reader user reaches what each letter measures
+    setAccessibleName(words::plots().diagramName);
+}
+
+void TypeDiagramView::setType(const antenna::AntennaType &type)
+{
+    shown = &type;
+    QStringList said{words::antennaName(type)};
+    QByteArray letters = type.letters().toByteArray();
+    for (const auto &label : diagramOf(type).labels) {
+        if (!letters.contains(label.letter))
+            letters += label.letter;
+    }
+    for (const char letter : letters)
+        said << QStringLiteral("%1 %2").arg(QLatin1Char(letter)).arg(words::measures(type, letter));
+    setAccessibleDescription(words::joined(said));
+    update();
+}
+
+void TypeDiagramView::paintEvent(QPaintEvent *)
+{
+    if (!shown)
+        return;
+    const auto &diagram = diagramOf(*shown);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = std::min(width() / diagram.size.width(), height() / diagram.size.height());
+    painter.translate((width() - diagram.size.width() * scale) / 2, (height() - diagram.size.height() * scale) / 2);
+    painter.scale(scale, scale);
+    diagram.paint(painter, true);
 }
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QSizeF>
+#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -41,5 +42,22 @@ struct TypeDiagram
 // The diagram of a type; a type without one of its own gets a plain list
 // of its letters.
 const TypeDiagram &diagramOf(const antenna::AntennaType &type);
+
+// A type's diagram with its letters, as large as fits; what each letter
+// measures is its accessible description.
+class TypeDiagramView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TypeDiagramView(QWidget *parent = nullptr);
+    void setType(const antenna::AntennaType &type);
+    const antenna::AntennaType *type() const { return shown; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const antenna::AntennaType *shown = nullptr;
+};
 
 } // namespace ui

@@ -1233,6 +1233,10 @@ Where it stands (INSTALLATION, with --predict):
         <source>sweep %1 at %2, %3: %4</source>
         <translation>第 %1 次（%2），%3：%4</translation>
     </message>
+    <message>
+        <source>dimension diagram</source>
+        <translation>尺寸示意图</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

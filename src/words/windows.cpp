@@ -197,6 +197,7 @@ PlotTexts plots()
         Tolvera::tr("mast"),
         Tolvera::tr("below the J's bottom (m)"),
         Tolvera::tr("choke"),
+        Tolvera::tr("dimension diagram"),
     };
 }
 

@@ -100,6 +100,7 @@ struct PlotTexts
     QString asCalculated, asBuilt, whereItStands, corrected, freeSpace, measured;
     QString elevationName, elevationTitle, elevationOverGround;
     QString currentsName, coaxShield, mast, metresBelow, choke;
+    QString diagramName;
 };
 PlotTexts plots();
 // "0 dB = 2.7 dBi，环距 10 dB"
