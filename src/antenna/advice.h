@@ -38,9 +38,10 @@ struct TrimFigure
 Cut cutFor(double measuredMhz, double targetMhz, const TrimFigure &trim);
 
 // Why no cut is advised for a sweep: no target frequency, no trim figure
-// yet, or a resonance the sweep did not measure (its lowest SWR at an
-// edge: the resonance lies beyond, where no figure says how far).
-enum class NoAdvice { NoTarget, NoTrimFigure, OutsideSweep };
+// yet, a resonance the sweep did not measure (its lowest SWR at an edge:
+// the resonance lies beyond, where no figure says how far), or raw ratios
+// nobody calibrated (only as good as an uncalibrated bridge).
+enum class NoAdvice { NoTarget, NoTrimFigure, OutsideSweep, Uncalibrated };
 
 // What to cut for a sweep, or why nothing can be said.
 using Advice = std::variant<Cut, NoAdvice>;

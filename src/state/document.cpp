@@ -111,6 +111,8 @@ antenna::Advice Document::advice(const rf::Measurement &sweep) const
     // Its edge is not the resonance: nothing says how far beyond it lies.
     if (sweep.summary.bestAtEdge)
         return NoAdvice::OutsideSweep;
+    if (sweep.calibrated == rf::Calibrated::No)
+        return NoAdvice::Uncalibrated;
     return antenna::cutFor(sweep.summary.best.mhz, calculated->mhz, *trim);
 }
 

@@ -248,6 +248,11 @@ MeasuredFigures measuredFigures(const rf::Measurement &m, const antenna::Advice 
             f.cut = Tolvera::tr("to reach %1 MHz: the resonance lies outside the sweep; sweep wider before cutting")
                         .arg(target);
             break;
+        case antenna::NoAdvice::Uncalibrated:
+            f.cut = Tolvera::tr("to reach %1 MHz: no advice from raw ratios; calibrate the analyser (short, open, load) "
+                                "first")
+                        .arg(target);
+            break;
         }
     }
     return f;

@@ -1237,6 +1237,110 @@ Where it stands (INSTALLATION, with --predict):
         <source>dimension diagram</source>
         <translation>尺寸示意图</translation>
     </message>
+    <message>
+        <source>to reach %1 MHz: no advice from raw ratios; calibrate the analyser (short, open, load) first</source>
+        <translation>剪切建议（目标 %1 MHz）：原始比值不给建议，请先校准分析仪（短路、开路、负载）</translation>
+    </message>
+    <message>
+        <source>the line&apos;s length is a number of metres from 0 to 10000</source>
+        <translation>电缆长度应为 0 至 10000 米之间的数</translation>
+    </message>
+    <message>
+        <source>the velocity factor must be above 0 and at most 1 (vf=0.66)</source>
+        <translation>速度因子应大于 0 且不大于 1（vf=0.66）</translation>
+    </message>
+    <message>
+        <source>the loss is a number of dB per 100 m, 0 or more, at a frequency in MHz (db100=10.5@145)</source>
+        <translation>损耗应为每 100 米的分贝数，不小于 0，并给出频率（MHz）（db100=10.5@145）</translation>
+    </message>
+    <message>
+        <source>the line&apos;s impedance must be above 0 ohm</source>
+        <translation>电缆阻抗应大于 0 欧</translation>
+    </message>
+    <message>
+        <source>the cable is one of %1, or your own as vf=…,db100=…@MHz</source>
+        <translation>电缆为以下之一：%1，或自定义 vf=…,db100=…@MHz</translation>
+    </message>
+    <message>
+        <source>a cable and its length in metres, as rg58:15 or vf=0.66,db100=10.5@145:15</source>
+        <translation>应给出电缆和长度（米），如 rg58:15 或 vf=0.66,db100=10.5@145:15</translation>
+    </message>
+    <message>
+        <source>the standards were not swept over the same frequencies and points: sweep them again alike</source>
+        <translation>各校准件的扫频频率或点数不同：请按相同设置重新扫频</translation>
+    </message>
+    <message>
+        <source>two standards read the same (at %1 MHz): was each connected in its turn?</source>
+        <translation>两个校准件读数相同（%1 MHz）：是否依次接上了各校准件？</translation>
+    </message>
+    <message>
+        <source>the analyser is calibrated for other frequencies or points than this sweep: calibrate it again for this sweep (short, open, load)</source>
+        <translation>分析仪的校准不适用于本次扫频的频率或点数：请按本次扫频重新校准（短路、开路、负载）</translation>
+    </message>
+    <message>
+        <source>the calibration is another analyser&apos;s (%1): calibrate this one</source>
+        <translation>该校准属于另一台分析仪（%1）：请校准这一台</translation>
+    </message>
+    <message>
+        <source>the calibration file is no calibration (%1): calibrate again</source>
+        <translation>校准文件无效（%1）：请重新校准</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>短路器</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>开路器</translation>
+    </message>
+    <message>
+        <source>50-ohm load</source>
+        <translation>50 欧负载</translation>
+    </message>
+    <message>
+        <source>%1 swept and kept; still to sweep: %2</source>
+        <translation>%1已扫频并保存；还需扫频：%2</translation>
+    </message>
+    <message>
+        <source>calibrated: %1 from %2 to %3 MHz, %4 points; its sweeps there are corrected from now on</source>
+        <translation>已校准：%1，%2 – %3 MHz，%4 点；此后该范围的扫频都经过校正</translation>
+    </message>
+    <message>
+        <source>%1 calibrates itself: calibrate it on the analyser, not here</source>
+        <translation>%1 在分析仪上自行校准，无需在此校准</translation>
+    </message>
+    <message>
+        <source>calibrated here (short, open, load)</source>
+        <translation>已校准（短路、开路、负载）</translation>
+    </message>
+    <message>
+        <source>your line</source>
+        <translation>自定义电缆</translation>
+    </message>
+    <message>
+        <source>through %1 m of %2 (velocity factor %3, %4 dB one way at %5 MHz): shown at the antenna&apos;s feed</source>
+        <translation>经 %1 米 %2（速度因子 %3，%5 MHz 单程损耗 %4 dB）：以下为天线馈电点处的数值</translation>
+    </message>
+    <message>
+        <source>--calibrate takes a port, the standard (short, open or load), and a frequency or --range LOW,HIGH</source>
+        <translation>--calibrate 需要端口、校准件（short、open 或 load），以及频率或 --range 低,高</translation>
+    </message>
+    <message>
+        <source>the standard is short, open or load</source>
+        <translation>校准件为 short、open 或 load</translation>
+    </message>
+    <message>
+        <source>--range goes with --calibrate</source>
+        <translation>--range 只能与 --calibrate 一起使用</translation>
+    </message>
+    <message>
+        <source>--through goes with --measured and --sweep</source>
+        <translation>--through 只能与 --measured 或 --sweep 一起使用</translation>
+    </message>
+    <message>
+        <source>two frequencies LOW,HIGH in MHz, LOW below HIGH</source>
+        <translation>两个频率 低,高（MHz），低频率小于高频率</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

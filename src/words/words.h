@@ -8,6 +8,8 @@
 #include "antenna/prediction.h"
 #include "antenna/problem.h"
 #include "antenna/trimlog.h"
+#include "rf/calibration.h"
+#include "rf/line.h"
 #include "rf/measurement.h"
 #include "rf/touchstone.h"
 
@@ -121,5 +123,26 @@ QString asBuiltWanted(const antenna::AntennaType &type);
 
 // What --points wants: "from 2 to 10001 points".
 QString pointsRange();
+
+// What is wrong with a line to take out: "the velocity factor must be above 0 and at most 1".
+QString lineError(const rf::LineError &e);
+
+// Why a calibration could not be made, read or used.
+QString calibrationError(const rf::CalibrationError &e);
+
+// A standard to connect at the end of the cable: "short".
+QString standardName(rf::Standard standard);
+
+// What calibrating says: a standard kept and those still wanted; the
+// calibration made for a model and sweep; an analyser that needs none.
+QString standardKept(const QString &standard, const QStringList &wanted);
+QString calibrationMade(const QString &model, double fromMhz, double toMhz, int points);
+QString calibratedByItself(const QString &model);
+// "calibrated here (short, open, load)": a sweep this program corrected.
+QString calibratedHere();
+
+// What a line taken out of a sweep is: "through 15 m of RG-58 (velocity
+// factor 0.66, 2.9 dB one way at 145.000 MHz): shown at the antenna's feed".
+QString takenOut(const rf::Line &line, double mhz);
 
 } // namespace words
