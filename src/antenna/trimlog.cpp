@@ -21,6 +21,54 @@ namespace {
 
 QString sweepName(std::size_t i) { return QStringLiteral("cut-%1.s1p").arg(i + 1, 2, 10, QLatin1Char('0')); }
 
+// A line taken out, as the index keeps it, and back.
+QJsonValue lineJson(const std::optional<rf::Line> &line)
+{
+    if (!line)
+        return QJsonValue();
+    QJsonObject o{{QStringLiteral("name"), line->name},
+                  {QStringLiteral("metres"), line->metres},
+                  {QStringLiteral("velocity_factor"), line->velocityFactor},
+                  {QStringLiteral("loss_db100"), line->lossDb100},
+                  {QStringLiteral("loss_mhz"), line->lossMhz},
+                  {QStringLiteral("z0_ohm"), line->z0}};
+    if (line->secondLoss)
+        o.insert(QStringLiteral("second_loss"), QJsonArray{line->secondLoss->first, line->secondLoss->second});
+    return o;
+}
+
+std::optional<rf::Line> lineOf(const QJsonValue &value, bool &wrong)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const auto o = value.toObject();
+    rf::Line line;
+    line.name = o.value(QStringLiteral("name")).toString();
+    line.metres = o.value(QStringLiteral("metres")).toDouble(-1);
+    line.velocityFactor = o.value(QStringLiteral("velocity_factor")).toDouble(-1);
+    line.lossDb100 = o.value(QStringLiteral("loss_db100")).toDouble(-1);
+    line.lossMhz = o.value(QStringLiteral("loss_mhz")).toDouble(-1);
+    line.z0 = o.value(QStringLiteral("z0_ohm")).toDouble(-1);
+    const auto second = o.value(QStringLiteral("second_loss")).toArray();
+    if (second.size() == 2)
+        line.secondLoss = std::pair(second[0].toDouble(-1), second[1].toDouble(-1));
+    wrong = rf::refusal(line).has_value();
+    return line;
+}
+
+const char *calibratedName(rf::Calibrated c)
+{
+    switch (c) {
+    case rf::Calibrated::ByAnalyser:
+        return "analyser";
+    case rf::Calibrated::ByProgram:
+        return "program";
+    case rf::Calibrated::No:
+        return "none";
+    }
+    return "";
+}
+
 // The dimensions cut anywhere in the log, in the order they come.
 QByteArray lettersCut(const std::vector<KeptSweep> &kept)
 {
@@ -110,7 +158,8 @@ std::optional<TrimLogError> saveTrimLog(const TrimLog &log, const QString &folde
         comments << QStringLiteral("cut %1 since the sweep before").arg(cut.join(QStringLiteral(", ")));
         if (!k.note.isEmpty())
             comments << QStringLiteral("note %1").arg(k.note);
-        if (auto error = write(sweepName(i), rf::touchstoneOf(k.measurement.data, comments)))
+        // As the analyser measured it: what was taken out is in the index.
+        if (auto error = write(sweepName(i), rf::touchstoneOf(k.measurement.measured, comments)))
             return error;
         cuts.append(QJsonObject{
             {QStringLiteral("file"), sweepName(i)},
@@ -121,6 +170,8 @@ std::optional<TrimLogError> saveTrimLog(const TrimLog &log, const QString &folde
             {QStringLiteral("model"), origin.model},
             {QStringLiteral("version"), origin.version},
             {QStringLiteral("port"), origin.kind == rf::Origin::Kind::Device ? origin.where : QString()},
+            {QStringLiteral("through"), lineJson(k.measurement.through)},
+            {QStringLiteral("calibrated"), QString::fromLatin1(calibratedName(k.measurement.calibrated))},
         });
     }
     const QJsonObject index{
@@ -167,12 +218,22 @@ std::variant<TrimLog, TrimLogError> openTrimLog(const QString &folder)
         k.note = cut.value(QStringLiteral("note")).toString();
         const QString port = cut.value(QStringLiteral("port")).toString();
         const QString label = cut.value(QStringLiteral("label")).toString();
+        bool badLine = false;
+        const auto through = lineOf(cut.value(QStringLiteral("through")), badLine);
+        if (badLine)
+            return TrimLogError{TrimLogError::Kind::BadIndex, indexPath, name};
+        // Logs from before calibration was named are of calibrated analysers.
+        auto calibrated = rf::Calibrated::ByAnalyser;
+        for (const auto c : {rf::Calibrated::ByProgram, rf::Calibrated::No}) {
+            if (cut.value(QStringLiteral("calibrated")).toString() == QLatin1String(calibratedName(c)))
+                calibrated = c;
+        }
         k.measurement = rf::measurement(label.isEmpty() ? name : label,
                                         port.isEmpty() ? rf::Origin{rf::Origin::Kind::File, dir.filePath(name), {}, {}}
                                                        : rf::Origin{rf::Origin::Kind::Device, port,
                                                                     cut.value(QStringLiteral("model")).toString(),
                                                                     cut.value(QStringLiteral("version")).toString()},
-                                        std::get<rf::TouchstoneFile>(read).reflection);
+                                        std::get<rf::TouchstoneFile>(read).reflection, through, calibrated);
         for (const auto &[letter, mm] : k.cut.mm) {
             if (!std::isfinite(mm))
                 return TrimLogError{TrimLogError::Kind::BadIndex, indexPath, name};

@@ -59,14 +59,26 @@ void Document::setPrediction(const std::optional<antenna::Prediction> &predictio
 
 void Document::addMeasurement(const rf::Measurement &measurement)
 {
-    measured.push_back(measurement);
+    measured.push_back(measurement.takenThrough(line));
     emit changed(Measurements);
 }
 
 void Document::setLive(const std::optional<rf::Measurement> &sweep)
 {
-    liveSweep = sweep;
+    liveSweep = sweep ? std::optional(sweep->takenThrough(line)) : std::nullopt;
     emit changed(Live);
+}
+
+void Document::setThrough(const std::optional<rf::Line> &through)
+{
+    if (through == line)
+        return;
+    line = through;
+    for (auto &m : measured)
+        m = m.takenThrough(line);
+    if (liveSweep)
+        liveSweep = liveSweep->takenThrough(line);
+    emit changed(Measurements | Live);
 }
 
 void Document::keep(const antenna::KeptSweep &sweep)

@@ -166,8 +166,8 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     lettered->addWidget(diagram, 0, Qt::AlignTop);
     right->addLayout(lettered);
     figure.trim = line(right, "trimFigure");
-    measured = {line(left, "measuredLowest"), line(left, "measuredBand"), line(left, "measuredImpedance"),
-                line(left, "cutAdvice")};
+    measured = {line(left, "measuredThrough"), line(left, "measuredLowest"), line(left, "measuredBand"),
+                line(left, "measuredImpedance"), line(left, "cutAdvice")};
     measured.cut->setFont([this] {
         QFont bold = font();
         bold.setBold(true);
@@ -183,6 +183,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     announcer = new Announcer(this);
     analyserPanel = new AnalyserPanel(document, messages, announcer, this);
     analyserPanel->setFixedWidth(330);
+    connect(analyserPanel, &AnalyserPanel::viewChanged, this, &PredictionWindow::showMeasurements);
     controls->addWidget(analyserPanel, 1);
 
     tubeEdited.setSingleShot(true);
@@ -383,12 +384,25 @@ void PredictionWindow::showMeasurements()
     // Each text set once, and a text that stays is not set again: a
     // continuous sweep would otherwise tell a screen reader of every label
     // at every update.
+    // As at the antenna's feed, or as measured at the analyser (the line
+    // left in) one click away; what to cut from the feed's figures.
     words::MeasuredFigures f;
-    const auto sweeps = document->sweeps();
+    QString through;
+    auto sweeps = document->sweeps();
+    const bool raw = analyserPanel->showsRaw();
     if (!sweeps.empty()) {
-        f = words::measuredFigures(sweeps.back(), document->advice(sweeps.back()), mhz);
-        described << f.lowest << f.band << f.impedance << f.cut;
+        const auto &last = sweeps.back();
+        f = words::measuredFigures(raw ? last.takenThrough(std::nullopt) : last, document->advice(last), mhz);
+        if (last.through)
+            through = raw ? words::asMeasured() : words::takenOut(*last.through, last.summary.best.mhz);
+        described << through << f.lowest << f.band << f.impedance << f.cut;
+        described.removeAll(QString());
     }
+    if (raw) {
+        for (auto &m : sweeps)
+            m = m.takenThrough(std::nullopt);
+    }
+    measured.through->setText(through);
     measured.lowest->setText(f.lowest);
     measured.band->setText(f.band);
     measured.impedance->setText(f.impedance);

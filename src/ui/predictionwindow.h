@@ -117,7 +117,7 @@ private:
     } lengths{};
     struct
     {
-        QLabel *lowest, *band, *impedance, *cut;
+        QLabel *through, *lowest, *band, *impedance, *cut;
     } measured{};
     QLabel *model = nullptr;
     Announcer *announcer = nullptr;

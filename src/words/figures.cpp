@@ -231,7 +231,8 @@ MeasuredFigures measuredFigures(const rf::Measurement &m, const antenna::Advice 
     const auto &s = m.summary;
     MeasuredFigures f;
     f.lowest = Tolvera::tr("measured %1: lowest SWR %2 at %3 MHz").arg(m.label, swrText(s.best.swr), decimals(s.best.mhz, 3))
-               + (s.bestAtEdge ? Tolvera::tr(" (at the sweep's edge: sweep wider)") : QString());
+               + (s.bestAtEdge ? Tolvera::tr(" (at the sweep's edge: sweep wider)") : QString())
+               + (m.calibrated == rf::Calibrated::No ? Tolvera::tr(" (raw ratios, not calibrated)") : QString());
     f.band = s.band2 ? Tolvera::tr("measured SWR <= 2 from %1 to %2 MHz").arg(decimals(s.band2->first, 3), decimals(s.band2->second, 3))
                      : Tolvera::tr("measured SWR <= 2 nowhere");
     f.impedance = Tolvera::tr("measured Z at the lowest SWR: %1 ohm").arg(impedance(m.zAtBest));

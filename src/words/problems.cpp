@@ -215,6 +215,8 @@ QString takenOut(const rf::Line &line, double mhz)
              decimals(line.lossDb(mhz), 1), decimals(mhz, 3));
 }
 
+QString asMeasured() { return Tolvera::tr("as measured at the analyser, the line left in"); }
+
 QString uncalibrated() { return Tolvera::tr("raw ratios from a V2, not a calibrated measurement: read them with care"); }
 
 QString touchstoneError(const rf::TouchstoneError &e, const QString &file)

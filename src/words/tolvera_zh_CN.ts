@@ -1341,6 +1341,90 @@ Where it stands (INSTALLATION, with --predict):
         <source>two frequencies LOW,HIGH in MHz, LOW below HIGH</source>
         <translation>两个频率 低,高（MHz），低频率小于高频率</translation>
     </message>
+    <message>
+        <source> (raw ratios, not calibrated)</source>
+        <translation>（原始比值，未校准）</translation>
+    </message>
+    <message>
+        <source>as measured at the analyser, the line left in</source>
+        <translation>按分析仪处测得，未扣除馈线</translation>
+    </message>
+    <message>
+        <source>Cal&amp;ibrate…</source>
+        <translation>校准(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>calibrate the analyser</source>
+        <translation>校准分析仪</translation>
+    </message>
+    <message>
+        <source>Calibrate the analyser</source>
+        <translation>校准分析仪</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&amp;Cable:</source>
+        <translation>馈线(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>cable between analyser and antenna</source>
+        <translation>分析仪与天线之间的馈线</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>your own</source>
+        <translation>自定</translation>
+    </message>
+    <message>
+        <source>cable length m</source>
+        <translation>馈线长度，米</translation>
+    </message>
+    <message>
+        <source>velocity factor</source>
+        <translation>速度因子</translation>
+    </message>
+    <message>
+        <source> dB/100 m</source>
+        <translation> dB/100 米</translation>
+    </message>
+    <message>
+        <source>loss dB per 100 m at the frequency</source>
+        <translation>该频率下每 100 米损耗，dB</translation>
+    </message>
+    <message>
+        <source>Show as measured at the analyse&amp;r</source>
+        <translation>显示分析仪处的测量值(&amp;R)</translation>
+    </message>
+    <message>
+        <source>show as measured at the analyser</source>
+        <translation>显示分析仪处的测量值</translation>
+    </message>
+    <message>
+        <source>Connect each standard where the antenna will be connected (the end of the cable), one after another, and sweep it: %1 to %2 MHz, %3 points, as the sweeps to come.</source>
+        <translation>请依次把每个校准件接在天线将要接入的位置（馈线末端）并扫描：%1 至 %2 MHz，%3 个点，与之后的扫描相同。</translation>
+    </message>
+    <message>
+        <source>Sweep the &amp;short</source>
+        <translation>扫描短路件(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sweep the &amp;open</source>
+        <translation>扫描开路件(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sweep the &amp;load</source>
+        <translation>扫描负载件(&amp;L)</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <translation>已校准</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -137,13 +137,56 @@ AnalyserTexts analyserPanel()
         Tolvera::tr("No&te:"),
         Tolvera::tr("note"),
         Tolvera::tr("Analyser fault"),
+        Tolvera::tr("Cal&ibrate…"),
+        Tolvera::tr("calibrate the analyser"),
+        Tolvera::tr("Calibrate the analyser"),
+        Tolvera::tr("Close"),
+        Tolvera::tr("&Cable:"),
+        Tolvera::tr("cable between analyser and antenna"),
+        Tolvera::tr("none"),
+        Tolvera::tr("your own"),
+        Tolvera::tr("cable length m"),
+        Tolvera::tr("velocity factor"),
+        Tolvera::tr(" dB/100 m"),
+        Tolvera::tr("loss dB per 100 m at the frequency"),
+        Tolvera::tr("Show as measured at the analyse&r"),
+        Tolvera::tr("show as measured at the analyser"),
     };
 }
 
-QString connectedTo(const QString &model, const QString &version, const QString &port, bool calibrated)
+QString calibrateHow(double fromMhz, double toMhz, int points)
+{
+    return Tolvera::tr("Connect each standard where the antenna will be connected (the end of the cable), one after "
+                       "another, and sweep it: %1 to %2 MHz, %3 points, as the sweeps to come.")
+        .arg(decimals(fromMhz, 3), decimals(toMhz, 3))
+        .arg(points);
+}
+
+QString sweepStandard(rf::Standard standard)
+{
+    switch (standard) {
+    case rf::Standard::Short:
+        return Tolvera::tr("Sweep the &short");
+    case rf::Standard::Open:
+        return Tolvera::tr("Sweep the &open");
+    case rf::Standard::Load:
+        return Tolvera::tr("Sweep the &load");
+    }
+    return {};
+}
+
+QString connectedTo(const QString &model, const QString &version, const QString &port, rf::Calibrated calibrated)
 {
     const auto said = Tolvera::tr("%1 %2, %3").arg(model, version, port);
-    return calibrated ? said : Tolvera::tr("%1; %2").arg(said, uncalibrated());
+    switch (calibrated) {
+    case rf::Calibrated::ByAnalyser:
+        break;
+    case rf::Calibrated::ByProgram:
+        return Tolvera::tr("%1; %2").arg(said, Tolvera::tr("calibrated"));
+    case rf::Calibrated::No:
+        return Tolvera::tr("%1; %2").arg(said, uncalibrated());
+    }
+    return said;
 }
 
 QString connecting(const QString &port) { return Tolvera::tr("Connecting %1…").arg(port); }

@@ -5,6 +5,8 @@
 
 #include "antenna/antennatype.h"
 #include "calc/results.h"
+#include "rf/calibration.h"
+#include "rf/measurement.h"
 #include "words/antennas.h"
 
 #include <QString>
@@ -74,10 +76,18 @@ struct AnalyserTexts
     // the keep dialog
     QString keepTitle, keepButton, note, noteSpoken;
     QString fault;
+    QString calibrate, calibrateSpoken, calibrateTitle, closeButton;
+    QString cable, cableSpoken, noCable, ownCable, cableLengthSpoken, velocityFactorSpoken, lossSuffix, lossSpoken;
+    QString raw, rawSpoken;
 };
 AnalyserTexts analyserPanel();
+// What the calibration dialog asks: connect each standard where the antenna
+// will be, and sweep it over this range.
+QString calibrateHow(double fromMhz, double toMhz, int points);
+// "扫短路器(&S)": a standard's button.
+QString sweepStandard(rf::Standard standard);
 // "NanoVNA-H 1.2.43，/dev/ttyACM0", with a V2's warning where its data is raw.
-QString connectedTo(const QString &model, const QString &version, const QString &port, bool calibrated);
+QString connectedTo(const QString &model, const QString &version, const QString &port, rf::Calibrated calibrated);
 QString connecting(const QString &port);
 QString announcedConnected(const QString &model);
 QString foundAnalysers(int count);

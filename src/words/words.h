@@ -144,5 +144,7 @@ QString calibratedHere();
 // What a line taken out of a sweep is: "through 15 m of RG-58 (velocity
 // factor 0.66, 2.9 dB one way at 145.000 MHz): shown at the antenna's feed".
 QString takenOut(const rf::Line &line, double mhz);
+// "as measured at the analyser, the line left in".
+QString asMeasured();
 
 } // namespace words
