@@ -2,17 +2,18 @@
 # SPDX-FileCopyrightText: 2026 Tolvera developers
 # SPDX-License-Identifier: MIT
 """Mutation run over the antenna layer (src/antenna): how many plausible
-mistakes does tests/test_antenna catch?
+mistakes do its test programs (tests/test_touchstone, test_necmodel,
+test_physics, test_prediction, test_installation, test_trimlog) catch?
 
 Each mutant below is one slip a developer could make: a file, a piece of
 its text exactly as it stands, what the slip turns it into, and what the
 slip is. The source tree is copied once to a temporary folder (the tree
 itself is never touched, so this is safe on a working checkout); the copy
 is configured into the build folder, built and tested once unmutated, then
-for each mutant the file in the copy is patched, test_antenna rebuilt
-incrementally and run (120 s at most), and the file restored. A mutant is
-killed when the build fails, the test fails or it runs out of time, and
-survives otherwise. A table and the kill ratio are printed at the end.
+for each mutant the file in the copy is patched, the test programs rebuilt
+incrementally and run one after the other, the quick ones first, until one
+fails (120 s at most each), and the file restored. A mutant is killed when
+the build fails, a test fails or runs out of time, and survives otherwise. A table and the kill ratio are printed at the end.
 
     scripts/mutants.py [SOURCE [BUILD]] [-j N] [--only ID ...] [--list]
 
@@ -31,7 +32,10 @@ import tempfile
 import time
 from pathlib import Path
 
-TEST_TIMEOUT = 120  # s
+TEST_TIMEOUT = 120  # s, each program
+# The programs covering src/antenna, the quick ones first: most mutants fail
+# there, before the one that runs nec2c.
+TESTS = ["test_touchstone", "test_necmodel", "test_prediction", "test_installation", "test_trimlog", "test_physics"]
 BUILD_TIMEOUT = 900  # s
 
 A = "src/antenna/"
@@ -351,8 +355,16 @@ def main():
     test_tmp.mkdir()
     runtime.mkdir(mode=0o700)
     env.update(TMPDIR=str(test_tmp), XDG_RUNTIME_DIR=str(runtime), QT_QPA_PLATFORM="offscreen")
-    build_command = ["cmake", "--build", str(build), "--target", "test_antenna", "-j", str(args.jobs)]
-    test_command = [str(build / "tests" / "test_antenna")]
+    build_command = ["cmake", "--build", str(build), "--target", *TESTS, "-j", str(args.jobs)]
+    test_commands = [[str(build / "tests" / test)] for test in TESTS]
+
+    def test_all():
+        """'ok', or how the first program to fail failed."""
+        for command in test_commands:
+            tested = run(command, build, TEST_TIMEOUT, env=env, log=log)
+            if tested != "ok":
+                return tested
+        return "ok"
 
     try:
         print(f"copied {source} to {tree}; building in {build} (log: {log})", flush=True)
@@ -362,9 +374,9 @@ def main():
         if run(build_command, tree, BUILD_TIMEOUT, log=log) != "ok":
             sys.exit(f"the unmutated copy does not build: see {log}")
         baseline = time.monotonic()
-        if run(test_command, build, TEST_TIMEOUT, env=env, log=log) != "ok":
-            sys.exit(f"test_antenna fails without any mutant: see {log}")
-        print(f"unmutated: built and passing, the test in {time.monotonic() - baseline:.0f} s", flush=True)
+        if test_all() != "ok":
+            sys.exit(f"a test program fails without any mutant: see {log}")
+        print(f"unmutated: built and passing, the tests in {time.monotonic() - baseline:.0f} s", flush=True)
 
         results = []
         for n, (ident, path, original, mutated, what) in enumerate(mutants, 1):
@@ -379,7 +391,7 @@ def main():
                 if built != "ok":
                     verdict, how = "killed", "build " + ("fails" if built == "failed" else "times out")
                 else:
-                    tested = run(test_command, build, TEST_TIMEOUT, env=env, log=log)
+                    tested = test_all()
                     verdict = "survived" if tested == "ok" else "killed"
                     how = {"ok": "test passes", "failed": "test fails", "timeout": "test times out"}[tested]
             finally:
