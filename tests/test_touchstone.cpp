@@ -30,6 +30,8 @@ private slots:
     void readOnePorts();
     void badTouchstone_data();
     void badTouchstone();
+    void s11OfTwoPorts_data();
+    void s11OfTwoPorts();
     void touchstoneFromAStream();
 };
 
@@ -124,6 +126,42 @@ void TestTouchstone::readOnePorts_data()
         << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n[Two-Port Data Order] 21_12\n"
                       "[Reference]\n75\n75\n[Network Data]\n145 0 0 1 0 1 0 0 0\n[End]\nanything after the end\n")
         << "v2.ts" << 75.0 << QList<double>{1.5} << 75.0 << 0.0;
+    // Version 2.0 against its [Reference], not the option line's R: Z in
+    // ohms, 75 and 150, an SWR of 1.5 and 3; Y in siemens, 0.02 and 0.01,
+    // 50 and 100 ohms.
+    QTest::newRow("version 2.0, Z in ohms against a reference of 75")
+        << QByteArray("[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 1\n[Reference] 75\n[Network Data]\n"
+                      "145 75 0\n146 150 0\n[End]\n")
+        << "v2.ts" << 75.0 << QList<double>{1.5, 3} << 150.0 << 0.0;
+    QTest::newRow("version 2.0, Y in siemens against a reference of 75")
+        << QByteArray("[Version] 2.0\n# MHz Y RI R 50\n[Number of Ports] 1\n[Reference] 75\n[Network Data]\n"
+                      "145 0.02 0\n146 0.01 0\n[End]\n")
+        << "v2.ts" << 75.0 << QList<double>{1, 2} << 100.0 << 0.0;
+    QTest::newRow("version 2.0, Y in siemens, the reference on its own line")
+        << QByteArray("[Version] 2.0\n# MHz Y RI R 50\n[Number of Ports] 1\n[Reference]\n75\n[Network Data]\n"
+                      "145 0.02 0\n146 0.01 0\n[End]\n")
+        << "v2.ts" << 75.0 << QList<double>{1, 2} << 100.0 << 0.0;
+    // Port 1's reference is the first, on the keyword's line or the next;
+    // port 2's may follow on the next line, and the data after it are data.
+    QTest::newRow("version 2.0, the reference continued on its next line")
+        << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n[Reference] 75\n50\n[Network Data]\n"
+                      "145 0 0 1 0 1 0 0 0\n146 0.2 0 1 0 1 0 0 0\n[End]\n")
+        << "v2.ts" << 75.0 << QList<double>{1.5, 2.25} << 112.5 << 0.0;
+    QTest::newRow("version 2.0, two references on the keyword's line")
+        << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n[Reference] 75 50\n[Network Data]\n"
+                      "145 0 0 1 0 1 0 0 0\n146 0.2 0 1 0 1 0 0 0\n[End]\n")
+        << "v2.ts" << 75.0 << QList<double>{1.5, 2.25} << 112.5 << 0.0;
+    QTest::newRow("version 2.0, two references over the next lines")
+        << QByteArray("[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 2\n[Reference]\n75\n50\n[Network Data]\n"
+                      "145 75 0 1 0 1 0 50 0\n146 150 0 1 0 1 0 50 0\n[End]\n")
+        << "v2.ts" << 75.0 << QList<double>{1.5, 3} << 150.0 << 0.0;
+    // What analysers and their programs write in version 1.
+    QTest::newRow("the unit run together with the hash") << QByteArray("#MHz S RI R 50\n145 0.2 0\n") << "s.s1p" << 50.0
+                                                          << QList<double>{1.5} << 75.0 << 0.0;
+    QTest::newRow("two ports in dB and kHz") << QByteArray("# kHz S DB R 50\n145000 -13.979400086720375 0 -0.1 0 -0.1 0 -30 0\n")
+                                             << "a.s2p" << 50.0 << QList<double>{1.5} << 75.0 << 0.0;
+    QTest::newRow("Z normalised to 75 in dB") << QByteArray("# MHz Z DB R 75\n145 0 0\n146 6.020599913279624 0\n")
+                                              << "z.s1p" << 75.0 << QList<double>{1.5, 3} << 150.0 << 0.0;
 }
 
 // Every analyser's file comes to the same: the reflection against its
@@ -191,6 +229,19 @@ void TestTouchstone::badTouchstone_data()
     QTest::newRow("version 2.0, fewer frequencies than it says")
         << v2 + "[Number of Frequencies] 3\n[Network Data]\n145 0.1 0\n146 0.1 0\n[End]\n" << "a.ts"
         << K::WrongFrequencyCount << 0;
+    const QByteArray twoPorts = "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n";
+    QTest::newRow("version 2.0, an upper matrix of four pairs")
+        << twoPorts + "[Matrix Format] Upper\n[Network Data]\n145 0.1 0 0.2 0 0.3 0 0.4 0\n" << "a.ts" << K::WrongCount << 6;
+    QTest::newRow("version 2.0, a full matrix of three pairs")
+        << twoPorts + "[Matrix Format] Full\n[Network Data]\n145 0.1 0 0.2 0 0.3 0\n" << "a.ts" << K::WrongCount << 6;
+    QTest::newRow("version 2.0, a matrix of no format") << twoPorts + "[Matrix Format] Diagonal\n" << "a.ts" << K::BadKeyword << 4;
+    QTest::newRow("version 2.0, a reference of 0") << v2 + "[Reference] 0\n" << "a.ts" << K::BadKeyword << 4;
+    QTest::newRow("version 2.0, a reference on its next line that is no number")
+        << v2 + "[Reference]\nfifty\n[Network Data]\n145 0.1 0\n" << "a.ts" << K::BadKeyword << 5;
+    QTest::newRow("version 2.0, a reference before the number of ports")
+        << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Reference] 75\n[Number of Ports] 1\n") << "a.ts" << K::BadKeyword << 3;
+    QTest::newRow("version 2.0, a two-port data order for one port")
+        << v2 + "[Two-Port Data Order] 12_21\n" << "a.ts" << K::BadKeyword << 4;
 }
 
 // One clear message naming the file and the line, for everything an
@@ -219,6 +270,63 @@ void TestTouchstone::badTouchstone()
     QCOMPARE(error.line, line);
     const auto said = words::touchstoneError(error, path);
     QVERIFY2(said.startsWith(name + (line ? QStringLiteral(" 第 %1 行：").arg(line) : QStringLiteral("："))), qPrintable(said));
+}
+
+void TestTouchstone::s11OfTwoPorts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<double>("re"); // S11 at 145 MHz
+    QTest::addColumn<double>("im");
+    // S11 0.1 + j0.2 first; S21, S12 and S22 all differ from it and from
+    // each other, so that the wrong pair shows.
+    const QByteArray v2 = "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n";
+    QTest::newRow("version 1, .s2p") << QByteArray("# MHz S RI R 50\n145 0.1 0.2 0.5 0 0.6 0 0.3 -0.1\n") << "a.s2p" << 1
+                                     << 0.1 << 0.2;
+    QTest::newRow("version 1, MA, two ports by the count of values")
+        << QByteArray("# MHz S MA R 50\n145 0.5 90 0.9 0 0.8 0 0.3 0\n") << "sweep.txt" << 1 << 0.0 << 0.5;
+    QTest::newRow("version 2.0, full, 12_21") << v2 + "[Two-Port Data Order] 12_21\n[Matrix Format] Full\n[Network Data]\n"
+                                                      "145 0.1 0.2 0.5 0 0.6 0 0.3 -0.1\n[End]\n"
+                                              << "a.ts" << 2 << 0.1 << 0.2;
+    QTest::newRow("version 2.0, full, 21_12") << v2 + "[Two-Port Data Order] 21_12\n[Matrix Format] Full\n[Network Data]\n"
+                                                      "145 0.1 0.2 0.5 0 0.6 0 0.3 -0.1\n[End]\n"
+                                              << "a.ts" << 2 << 0.1 << 0.2;
+    QTest::newRow("version 2.0, full by default") << v2 + "[Two-Port Data Order] 12_21\n[Network Data]\n"
+                                                          "145 0.1 0.2 0.5 0 0.6 0 0.3 -0.1\n[End]\n"
+                                                  << "a.ts" << 2 << 0.1 << 0.2;
+    QTest::newRow("version 2.0, lower: 11, 21, 22") << v2 + "[Two-Port Data Order] 21_12\n[Matrix Format] Lower\n[Network Data]\n"
+                                                            "145 0.1 0.2 0.5 0 0.3 -0.1\n[End]\n"
+                                                    << "a.ts" << 2 << 0.1 << 0.2;
+    QTest::newRow("version 2.0, upper: 11, 12, 22") << v2 + "[Two-Port Data Order] 12_21\n[Matrix Format] Upper\n[Network Data]\n"
+                                                            "145 0.1 0.2 0.6 0 0.3 -0.1\n[End]\n"
+                                                    << "a.ts" << 2 << 0.1 << 0.2;
+    QTest::newRow("version 2.0, upper, in DB")
+        << QByteArray("[Version] 2.0\n# MHz S DB R 50\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+                      "[Matrix Format] upper\n[Network Data]\n145 -6.020599913279624 90 -1 0 -20 0\n[End]\n")
+        << "a.ts" << 2 << 0.0 << 0.5;
+}
+
+// Of two ports, S11 is read, whatever the matrix's format and the order of
+// S21 and S12.
+void TestTouchstone::s11OfTwoPorts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(int, version);
+    QFETCH(double, re);
+    QFETCH(double, im);
+    QTemporaryDir dir;
+    const auto read = antenna::readTouchstone(written(dir, name, text));
+    if (const auto *error = std::get_if<antenna::TouchstoneError>(&read))
+        QFAIL(qPrintable(words::touchstoneError(*error, name)));
+    const auto &file = std::get<antenna::TouchstoneFile>(read);
+    QCOMPARE(file.ports, 2);
+    QCOMPARE(file.version, version);
+    QCOMPARE(file.reflection.points.size(), 1u);
+    QCOMPARE(file.reflection.points[0].mhz, 145.0);
+    const auto s11 = file.reflection.points[0].gamma;
+    QVERIFY2(std::abs(s11 - std::complex(re, im)) < 1e-9, qPrintable(QStringLiteral("%1 %2").arg(s11.real()).arg(s11.imag())));
 }
 
 // A device of no size that hands out a little at a time, as a pipe does:
