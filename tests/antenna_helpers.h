@@ -56,16 +56,17 @@ inline antenna::Installation standing(antenna::GroundKind ground, std::optional<
 // matches 50 ohms with the feed at feedHeight; the prediction's search
 // must find both. An installed J (more than its own wires) has `added` on
 // top, which may depend on its height and the frequency; the current on a
-// segment is what `current` says of its wire and its centre (the J's
-// bottom at `bottom` metres), 1 A unless told otherwise. It counts what it
-// is asked, and may fail or cancel itself.
+// segment is what `current` says of the structure, the segment's wire and
+// its centre, 1 A unless told otherwise. It counts what it is asked, and
+// may fail or cancel itself.
 class CircuitSolver : public antenna::Solver
 {
 public:
     static constexpr double metresMhz = 1.49 * 145; // the top's height times the resonance
     static constexpr double feedHeight = 0.045;     // m
 
-    using Current = std::function<std::complex<double>(const antenna::Wire &wire, const antenna::Point &centre, double bottom)>;
+    using Current = std::function<std::complex<double>(const antenna::Structure &structure, const antenna::Wire &wire,
+                                                       const antenna::Point &centre)>;
 
     using Solver::solve;
     std::vector<antenna::Solved> solve(const std::vector<antenna::Simulation> &simulations) const override
@@ -87,7 +88,7 @@ public:
     int failAfter = std::numeric_limits<int>::max();
     int cancelAfter = -1;
     std::function<std::complex<double>(double top, double mhz)> added = [](double, double) { return 0.0; };
-    Current current = [](const antenna::Wire &, const antenna::Point &, double) { return 1.0; };
+    Current current = [](const antenna::Structure &, const antenna::Wire &, const antenna::Point &) { return 1.0; };
 
 private:
     antenna::Solution solution(const antenna::Simulation &s) const
@@ -114,7 +115,7 @@ private:
             for (const auto &w : s.structure.wires())
                 for (int segment = 1; segment <= w.segments; ++segment)
                     out.currents[0].push_back({{w.tag, segment}, w.segmentCentre(segment),
-                                               current(w, w.segmentCentre(segment), bottom)});
+                                               current(s.structure, w, w.segmentCentre(segment))});
         }
         return out;
     }

@@ -25,6 +25,40 @@ Q_DECLARE_METATYPE(antenna::Installation)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(std::optional<calc::Lengths>)
 
+namespace {
+
+// Currents that tell the wires apart: 2 A on the J (the feed current),
+// 1.5 A on the coax beside the J, and below the J's bottom, less the
+// deeper, some 0.8 A on the mast and its clamp, 0.9 A on the coax down to
+// 2 m below the J and 0.6 A under that, half as much on a coax with a choke.
+std::complex<double> telling(const antenna::Structure &s, const antenna::Wire &, const antenna::Point &centre)
+{
+    const double bottom = s.wire(1).from.z; // the J's bend
+    const double depth = bottom - centre.z;
+    if (centre.x < -1e-9) // the coax hangs on the short element's side
+        return (depth <= 0 ? 1.5 : (depth < 2 ? 0.9 : 0.6) - 0.01 * depth) / (s.loads().empty() ? 1 : 2);
+    if (depth > 1e-9) // the clamp and the mast, under the bend's middle
+        return 0.8 - 0.05 * depth;
+    return 2.0;
+}
+
+// The current on these wires as `telling` gives it, from the top down, as
+// a fraction of the feed current, in metres below the J's bottom.
+std::vector<std::pair<double, double>> tellingOn(const antenna::InstalledStructure &built, const std::vector<int> &tags)
+{
+    std::vector<std::pair<double, double>> points;
+    for (const int tag : tags) {
+        const auto &w = built.structure.wire(tag);
+        for (int segment = 1; segment <= w.segments; ++segment) {
+            const auto centre = w.segmentCentre(segment);
+            points.emplace_back(built.bottom - centre.z, std::abs(telling(built.structure, w, centre)) / 2);
+        }
+    }
+    return points;
+}
+
+} // namespace
+
 class TestInstallation : public QObject
 {
     Q_OBJECT
@@ -39,6 +73,8 @@ private slots:
     void groundPlane();
     void searchAllowsForTheInstallation_data();
     void searchAllowsForTheInstallation();
+    void currentsOnMastAndCoax_data();
+    void currentsOnMastAndCoax();
 };
 
 // The grounds a builder chooses, with the constants every NEC user knows.
@@ -251,6 +287,84 @@ void TestInstallation::searchAllowsForTheInstallation()
     QVERIFY(p.coaxCurrent);
     QCOMPARE(p.coaxWithoutChoke.has_value(), choke.has_value());
     QVERIFY2(p.coaxCurrent->at > (choke ? 2 : 0), qPrintable(QString::number(p.coaxCurrent->at)));
+}
+
+void TestInstallation::currentsOnMastAndCoax_data()
+{
+    QTest::addColumn<antenna::Installation>("installation");
+    using G = antenna::GroundKind;
+    QTest::newRow("a mast in free space") << standing(G::Free, 40.0, {});
+    QTest::newRow("a mast over average ground") << standing(G::Average, 40.0, {});
+    QTest::newRow("a thin mast, thinner than the tube") << standing(G::Free, 10.0, {});
+    QTest::newRow("mast and coax") << standing(G::Free, 30.0, 5.0);
+    QTest::newRow("mast, coax and a choke 2 m down over average ground") << standing(G::Average, 30.0, 5.0, 1000.0, 2);
+    QTest::newRow("coax and a choke right below the bend") << standing(G::Free, {}, 5.0, 1000.0, 0);
+    QTest::newRow("coax alone over perfect ground, 6 m up") << standing(G::Perfect, {}, 10.3, {}, 0, 6);
+}
+
+// The current on the mast is taken on its clamp and the mast below it, the
+// largest anywhere along them; the current on the coax on the coax below
+// the J, the largest below the choke, and without the choke along all of
+// it; each as a fraction of the feed current, in metres below the J's
+// bottom, from the top down. What the prediction solves is what it says.
+void TestInstallation::currentsOnMastAndCoax()
+{
+    QFETCH(antenna::Installation, installation);
+    CircuitSolver circuit;
+    circuit.current = telling;
+    const JPole j = j145(15);
+    const auto made = antenna::predict(j, 145, circuit, {}, installation);
+    QVERIFY(std::holds_alternative<antenna::Prediction>(made));
+    const auto &p = std::get<antenna::Prediction>(made);
+    const auto built = antenna::installedStructure(j, antenna::segmentation(j, 145), installation, 145);
+    const auto &w = built.wires;
+    QCOMPARE(p.ground, built.structure.ground());
+    QCOMPARE(p.segments, built.structure.segments());
+    QCOMPARE(p.mastCurrent.has_value(), installation.mast.has_value());
+    QCOMPARE(p.coaxCurrent.has_value(), installation.coax.has_value());
+    QCOMPARE(p.coaxWithoutChoke.has_value(), installation.choke.has_value());
+    const auto said = words::figures(p, QStringLiteral("145"));
+    QCOMPARE(said.mast.isEmpty(), !installation.mast);
+    QCOMPARE(said.coax.isEmpty(), !installation.coax);
+
+    if (installation.mast) {
+        auto tags = w.mast;
+        tags.insert(tags.begin(), w.clamp);
+        const auto expected = tellingOn(built, tags);
+        QCOMPARE(p.mastCurrent->points.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QVERIFY2(std::abs(p.mastCurrent->points[i].first - expected[i].first) < 1e-9, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs(p.mastCurrent->points[i].second - expected[i].second) < 1e-9, qPrintable(QString::number(i)));
+        }
+        // The largest on the clamp, half its length below the bend; the
+        // mast runs on down to the ground.
+        const double clamp = std::max(*installation.mast, j.tube) / 1000;
+        QVERIFY2(std::abs(p.mastCurrent->at - clamp / 2) < 1e-9, qPrintable(QString::number(p.mastCurrent->at)));
+        QVERIFY(std::abs(p.mastCurrent->largest - (0.8 - 0.05 * clamp / 2) / 2) < 1e-9);
+        QVERIFY(p.mastCurrent->points.back().first > installation.height - 0.2);
+        QVERIFY2(said.mast.contains(QStringLiteral("馈电电流的 40%，最大处在 J 底部以下 0.0")), qPrintable(said.mast));
+    }
+    if (installation.coax) {
+        const auto expected = tellingOn(built, w.coaxBelow);
+        QCOMPARE(p.coaxCurrent->points.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QVERIFY2(std::abs(p.coaxCurrent->points[i].first - expected[i].first) < 1e-9, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs(p.coaxCurrent->points[i].second - expected[i].second) < 1e-9, qPrintable(QString::number(i)));
+        }
+        QVERIFY(p.coaxCurrent->points.front().first > 0); // nothing of the coax beside the J
+        // The largest on the first segment below the choke, or on the
+        // first of all.
+        const auto first = std::find_if(expected.begin(), expected.end(),
+                                        [&](const auto &point) { return point.first > installation.chokeAt; });
+        QCOMPARE(p.coaxCurrent->at, first->first);
+        QCOMPARE(p.coaxCurrent->largest, first->second);
+        if (installation.choke) {
+            // Without it, the largest is on the coax's top segment, 0.9 A there,
+            // not half as much.
+            QVERIFY2(std::abs(*p.coaxWithoutChoke - (0.9 - 0.01 * expected.front().first) / 2) < 1e-9,
+                     qPrintable(QString::number(*p.coaxWithoutChoke)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInstallation)
