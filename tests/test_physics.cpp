@@ -70,7 +70,34 @@ double largestOn(const antenna::InstalledStructure &built, const std::vector<int
     return largest;
 }
 
+// nec2c where the currents are asked for, the stand-in for all else: a
+// prediction's currents as nec2c finds them, in a second.
+class CurrentsByNec2c : public antenna::Solver
+{
+public:
+    using Solver::solve;
+    std::vector<antenna::Solved> solve(const std::vector<antenna::Simulation> &simulations) const override
+    {
+        std::vector<antenna::Simulation> withCurrents;
+        for (const auto &s : simulations)
+            if (s.request.currents)
+                withCurrents.push_back(s);
+        const auto real = nec2c.solve(withCurrents);
+        auto out = circuit.solve(simulations);
+        for (std::size_t i = 0, k = 0; i < simulations.size(); ++i)
+            if (simulations[i].request.currents)
+                out[i] = real[k++];
+        return out;
+    }
+
+private:
+    antenna::Nec2c nec2c;
+    CircuitSolver circuit;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(antenna::Installation)
 
 class TestPhysics : public QObject
 {
@@ -90,6 +117,8 @@ private slots:
     void installedConvergence_data();
     void installedConvergence();
     void installedCurveMatchesADirectSweep();
+    void currentsOnMastAndCoax_data();
+    void currentsOnMastAndCoax();
     void measuredCutMovesTheResonanceToF();
 };
 
@@ -317,6 +346,55 @@ void TestPhysics::measuredCutMovesTheResonanceToF()
     QVERIFY(cut.a < 0); // resonating high: longer elements
     const double after = resonance({j.a - cut.a, j.b - cut.b, j.c, j.d, j.tube}, 145);
     QVERIFY2(std::abs(after - 145) < 1.45, qPrintable(QStringLiteral("%1 mm, %2 MHz").arg(cut.a).arg(after)));
+}
+
+void TestPhysics::currentsOnMastAndCoax_data()
+{
+    QTest::addColumn<antenna::Installation>("installation");
+    using G = antenna::GroundKind;
+    QTest::newRow("mast and coax in free space") << standing(G::Free, 30.0, 5.0);
+    QTest::newRow("mast and coax over average ground") << standing(G::Average, 30.0, 5.0);
+    QTest::newRow("mast and coax with a choke 2 m down, over average ground") << standing(G::Average, 30.0, 5.0, 1000.0, 2);
+}
+
+// A J on a metal mast, fed by coax: both carry some of the J's current
+// down, a tenth of the feed current or so. An open end in free space
+// carries next to none; one connected to the ground carries much (the
+// ground closes the circuit). A 1000-ohm choke cuts the coax's current
+// below it to a small part of what it was, and leaves the mast's.
+void TestPhysics::currentsOnMastAndCoax()
+{
+    QFETCH(antenna::Installation, installation);
+    const auto made = antenna::predict(j145(15), 145, CurrentsByNec2c(), {}, installation);
+    QVERIFY(std::holds_alternative<antenna::Prediction>(made));
+    const auto &p = std::get<antenna::Prediction>(made);
+    QVERIFY(p.mastCurrent && p.coaxCurrent);
+    const bool grounded = installation.ground != antenna::GroundKind::Free;
+    for (const auto *current : {&*p.mastCurrent, &*p.coaxCurrent}) {
+        const auto &points = current->points;
+        qInfo("%s: largest %.3f of the feed current, %.2f m below the J; at the foot %.3f",
+              current == &*p.mastCurrent ? "mast" : "coax", current->largest, current->at, points.back().second);
+        QVERIFY(std::is_sorted(points.begin(), points.end(), [](const auto &a, const auto &b) { return a.first < b.first; }));
+        QVERIFY(points.front().first > 0 && points.back().first < installation.height);
+        QVERIFY(current->at > (current == &*p.coaxCurrent ? installation.chokeAt : 0) && current->at < installation.height);
+        const double foot = points.back().second;
+        if (current == &*p.mastCurrent || !installation.choke)
+            QVERIFY2(grounded ? foot > current->largest / 2 : foot < current->largest / 4, qPrintable(QString::number(foot)));
+    }
+    QVERIFY2(p.mastCurrent->largest > 0.03 && p.mastCurrent->largest < 0.3, qPrintable(QString::number(p.mastCurrent->largest)));
+    if (installation.choke) {
+        // Below the choke's height the mast carries on as before, the coax not.
+        double mastBelow = 0;
+        for (const auto &[below, fraction] : p.mastCurrent->points)
+            if (below > installation.chokeAt)
+                mastBelow = std::max(mastBelow, fraction);
+        QVERIFY2(mastBelow > 2 * p.coaxCurrent->largest, qPrintable(QString::number(mastBelow)));
+        QVERIFY(*p.coaxWithoutChoke > 0.03);
+        QVERIFY2(p.coaxCurrent->largest < *p.coaxWithoutChoke / 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(p.coaxCurrent->largest).arg(*p.coaxWithoutChoke)));
+    } else {
+        QVERIFY2(p.coaxCurrent->largest > 0.03 && p.coaxCurrent->largest < 0.3, qPrintable(QString::number(p.coaxCurrent->largest)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPhysics)
