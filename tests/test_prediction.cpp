@@ -383,7 +383,7 @@ void TestPrediction::currentLines()
     QCOMPARE(f.coax, coaxSaid);
     QCOMPARE(f.mast, mastSaid);
     // The screen reader hears the coax's line with the rest.
-    QCOMPARE(words::spokenPrediction(p, QStringLiteral("145")).endsWith(coaxSaid), true);
+    QVERIFY(words::spokenPrediction(p, QStringLiteral("145")).endsWith(coaxSaid));
 }
 
 void TestPrediction::patternLines_data()
