@@ -19,7 +19,7 @@ the build fails, a test fails or runs out of time, and survives otherwise. A tab
 
 SOURCE defaults to the repository this script sits in, BUILD to
 SOURCE/build/mutants (emptied and configured afresh at each run). The test
-needs nec2c on PATH. A run takes some 25 minutes with -j2.
+needs nec2c on PATH. A run takes some 30 minutes with -j2.
 """
 
 import argparse
