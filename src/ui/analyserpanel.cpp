@@ -100,6 +100,7 @@ AnalyserPanel::AnalyserPanel(state::Document *document, MessageBoxes &messages, 
         cable->addItem(QString(c.name), QString(c.id));
     cable->addItem(said.ownCable, QStringLiteral("own"));
     cable->setAccessibleName(said.cableSpoken);
+    sayChoice(cable);
     auto *cableLabel = new QLabel(said.cable, this);
     cableLabel->setBuddy(cable);
     cableLength = new QDoubleSpinBox(this);

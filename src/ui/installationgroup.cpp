@@ -3,6 +3,8 @@
 
 #include "ui/installationgroup.h"
 
+#include "ui/accessible.h"
+
 #include "words/windows.h"
 #include "words/words.h"
 
@@ -62,6 +64,7 @@ InstallationGroup::InstallationGroup(const state::Document *document, QWidget *p
     for (const auto kind : antenna::groundKinds)
         ground->addItem(words::groundName(kind), int(kind));
     ground->setAccessibleName(said.groundSpoken);
+    sayChoice(ground);
     labelled(said.ground, ground);
 
     height = spin(this, "height", 0.1, 1000, 1, antenna::defaultHeight, said.metres, QString());

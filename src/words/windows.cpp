@@ -53,7 +53,6 @@ PredictionWindowTexts predictionWindow()
         Tolvera::tr("Cannot read the measured file"),
         Tolvera::tr("No results yet: press \"calculate\" in the main window first"),
         Tolvera::tr("Antenna t&ype:"),
-        Tolvera::tr("antenna type"),
     };
 }
 

@@ -36,7 +36,7 @@ struct PredictionWindowTexts
     QString progress;
     QString import, importSpoken, importTitle, importFilter, cannotImport;
     QString noResults;
-    QString antennaType, antennaTypeSpoken;
+    QString antennaType;
 };
 PredictionWindowTexts predictionWindow();
 // "正在用 nec2c 计算 145 MHz……"
