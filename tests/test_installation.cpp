@@ -23,7 +23,7 @@ using antenna::Problem;
 Q_DECLARE_METATYPE(std::optional<Problem::Kind>)
 Q_DECLARE_METATYPE(antenna::Installation)
 Q_DECLARE_METATYPE(std::optional<double>)
-Q_DECLARE_METATYPE(std::optional<calc::Lengths>)
+Q_DECLARE_METATYPE(std::optional<std::vector<double>>)
 
 namespace {
 
@@ -115,13 +115,19 @@ void TestInstallation::installedStructure()
     QFETCH(antenna::Installation, installation);
     QFETCH(antenna::Ground::Method, method);
     const JPole j = j145(15);
-    const auto built = antenna::installedStructure(j, antenna::segmentation(j, 145), installation, 145);
+    const auto a = j.antenna();
+    const auto built = antenna::installedStructure(a, a.type->segmentation(a, 145), installation, 145);
     const auto &s = built.structure;
     const auto &w = built.wires;
     QVERIFY(s.isValid());
     const double h = installation.height, lambda = antenna::speedOfLight / 145;
-    QCOMPARE(s.wire(w.j.bottom).from, (antenna::Point{0, 0, h}));
-    QCOMPARE(s.feed(), w.j.source(s));
+    QCOMPARE(s.wire(1).from, (antenna::Point{0, 0, h})); // the J's bend, its first wire
+    // Fed in the middle of the feed wire across the gap at C.
+    QCOMPARE(s.feed(), w.antenna.feed);
+    const auto &feed = s.wire(s.feed().tag);
+    QCOMPARE(feed.from, (antenna::Point{0, 0, h + j.c / 1000}));
+    QCOMPARE(feed.to, (antenna::Point{j.d / 1000, 0, h + j.c / 1000}));
+    QCOMPARE(s.feed().segment, feed.segments / 2 + 1);
     const bool free = installation.ground == antenna::GroundKind::Free;
     QCOMPARE(s.ground().kind == antenna::Ground::Kind::FreeSpace, free);
     if (s.ground().kind == antenna::Ground::Kind::Finite) {
@@ -148,7 +154,17 @@ void TestInstallation::installedStructure()
         QCOMPARE(clamp.from, (antenna::Point{j.d / 2000, 0, h}));
         QCOMPARE(clamp.length(), std::max(*installation.mast, j.tube) / 1000);
         QCOMPARE(s.wire(w.mast.back()).to, (antenna::Point{j.d / 2000, 0, 0}));
-        QCOMPARE(s.wire(w.j.bottom).segments + s.wire(w.j.bottomToLong).segments, 2); // the bend cut at its middle
+        // The bend cut at its middle, where the clamp meets it.
+        int bendWires = 0, bendSegments = 0;
+        for (const auto &wire : s.wires()) {
+            if (wire.from.z == h && wire.to.z == h) {
+                ++bendWires;
+                bendSegments += wire.segments;
+                QVERIFY(wire.from == clamp.from || wire.to == clamp.from);
+            }
+        }
+        QCOMPARE(bendWires, 2);
+        QCOMPARE(bendSegments, 2);
         grounded.push_back(w.mast.back());
     }
     if (installation.mast && installation.coax) { // side by side, their segments face each other
@@ -184,24 +200,33 @@ void TestInstallation::installationRefusal_data()
     QTest::addColumn<antenna::Installation>("installation");
     QTest::addColumn<std::optional<Problem::Kind>>("problem");
     QTest::addColumn<QString>("limit"); // in what it says
+    QTest::addColumn<std::optional<std::vector<double>>>("asBuilt"); // none: as calculated
     using G = antenna::GroundKind;
     using K = Problem::Kind;
-    auto as = [](antenna::Installation i, auto change) { change(i); return i; };
-    QTest::newRow("the default") << antenna::Installation{} << std::optional<K>() << "";
-    QTest::newRow("no height") << standing(G::Average, {}, {}, {}, 0, 0) << std::optional(K::BadHeight) << "41.4";
-    QTest::newRow("20 wavelengths up") << standing(G::Average, {}, {}, {}, 0, 41.3) << std::optional<K>() << "";
-    QTest::newRow("higher") << standing(G::Average, {}, {}, {}, 0, 41.5) << std::optional(K::BadHeight) << "41.4";
-    QTest::newRow("a mast of nothing") << standing(G::Free, 0.0, {}) << std::optional(K::BadMast) << "";
-    QTest::newRow("a mast that touches the coax") << standing(G::Free, 41.0, 5.0) << std::optional(K::BadMast) << "40.6";
-    QTest::newRow("a mast just clear of it") << standing(G::Free, 40.6, 5.0) << std::optional<K>() << "";
-    QTest::newRow("a coax of nothing") << standing(G::Free, {}, -5.0) << std::optional(K::BadCoax) << "";
-    QTest::newRow("a coax thicker than a twentieth wave") << standing(G::Free, {}, 104.0) << std::optional(K::BadCoax) << "103.4";
-    QTest::newRow("a choke without coax") << standing(G::Free, {}, {}, 1000.0) << std::optional(K::ChokeWithoutCoax) << "";
-    QTest::newRow("a choke of nothing") << standing(G::Free, {}, 5.0, 0.0) << std::optional(K::BadChoke) << "";
-    QTest::newRow("a choke in the ground") << standing(G::Average, {}, 5.0, 1000.0, 10) << std::optional(K::ChokeBelowGround) << "10";
-    QTest::newRow("a choke above the J") << standing(G::Average, {}, 5.0, 1000.0, -1) << std::optional(K::ChokeBelowGround) << "10";
-    QTest::newRow("lengths as built no J has") << as(antenna::Installation{}, [](auto &i) { i.asBuilt = calc::Lengths{1481, 491, 500, 46}; })
-                                               << std::optional(K::BadLengths) << "";
+    const std::optional<std::vector<double>> calculated;
+    QTest::newRow("the default") << antenna::Installation{} << std::optional<K>() << "" << calculated;
+    QTest::newRow("no height")
+        << standing(G::Average, {}, {}, {}, 0, 0) << std::optional(K::BadHeight) << "41.4" << calculated;
+    QTest::newRow("20 wavelengths up")
+        << standing(G::Average, {}, {}, {}, 0, 41.3) << std::optional<K>() << "" << calculated;
+    QTest::newRow("higher")
+        << standing(G::Average, {}, {}, {}, 0, 41.5) << std::optional(K::BadHeight) << "41.4" << calculated;
+    QTest::newRow("a mast of nothing") << standing(G::Free, 0.0, {}) << std::optional(K::BadMast) << "" << calculated;
+    QTest::newRow("a mast that touches the coax")
+        << standing(G::Free, 41.0, 5.0) << std::optional(K::BadMast) << "40.6" << calculated;
+    QTest::newRow("a mast just clear of it") << standing(G::Free, 40.6, 5.0) << std::optional<K>() << "" << calculated;
+    QTest::newRow("a coax of nothing") << standing(G::Free, {}, -5.0) << std::optional(K::BadCoax) << "" << calculated;
+    QTest::newRow("a coax thicker than a twentieth wave")
+        << standing(G::Free, {}, 104.0) << std::optional(K::BadCoax) << "103.4" << calculated;
+    QTest::newRow("a choke without coax")
+        << standing(G::Free, {}, {}, 1000.0) << std::optional(K::ChokeWithoutCoax) << "" << calculated;
+    QTest::newRow("a choke of nothing") << standing(G::Free, {}, 5.0, 0.0) << std::optional(K::BadChoke) << "" << calculated;
+    QTest::newRow("a choke in the ground")
+        << standing(G::Average, {}, 5.0, 1000.0, 10) << std::optional(K::ChokeBelowGround) << "10" << calculated;
+    QTest::newRow("a choke above the J")
+        << standing(G::Average, {}, 5.0, 1000.0, -1) << std::optional(K::ChokeBelowGround) << "10" << calculated;
+    QTest::newRow("lengths as built no J has") << antenna::Installation{} << std::optional(K::BadLengths) << ""
+                                               << std::optional(std::vector<double>{1481, 491, 500, 46});
 }
 
 void TestInstallation::installationRefusal()
@@ -209,8 +234,15 @@ void TestInstallation::installationRefusal()
     QFETCH(antenna::Installation, installation);
     QFETCH(std::optional<Problem::Kind>, problem);
     QFETCH(QString, limit);
-    const auto refused = antenna::refusal(installation, j145(15), 145);
+    QFETCH(std::optional<std::vector<double>>, asBuilt);
+    // The J as built and the installation, refused before anything is solved.
+    const antenna::Job job{j145(15).antenna(), 145, asBuilt, installation};
+    const auto prepared = antenna::prepare(job);
+    const auto *refusedJob = std::get_if<Problem>(&prepared);
+    const auto refused = refusedJob ? std::optional(*refusedJob) : std::nullopt;
     QCOMPARE(refused ? std::optional(refused->kind) : std::nullopt, problem);
+    if (!asBuilt) // the installation's own refusal
+        QCOMPARE(antenna::refusal(installation, job.calculated, 145), refused);
     if (!limit.isEmpty())
         QVERIFY2(words::problem(*refused).contains(limit), qPrintable(words::problem(*refused)));
 }
@@ -247,16 +279,16 @@ void TestInstallation::searchAllowsForTheInstallation_data()
     using Added = std::function<std::complex<double>(double, double)>;
     QTest::addColumn<Added>("added"); // to an installed J of this top's height, at this frequency
     QTest::addColumn<std::optional<double>>("choke");
-    QTest::addColumn<std::optional<calc::Lengths>>("asBuilt");
+    QTest::addColumn<std::optional<std::vector<double>>>("asBuilt");
     QTest::newRow("the coax shortens it electrically") << Added([](double, double) { return std::complex(-10.0, 20.0); })
-                                                        << std::optional<double>() << std::optional<calc::Lengths>();
+                                                        << std::optional<double>() << std::optional<std::vector<double>>();
     QTest::newRow("by more the longer the J") << Added([](double top, double) { return std::complex(-10.0, 20 + 100 * (top - 1.48)); })
-                                              << std::optional<double>() << std::optional<calc::Lengths>();
+                                              << std::optional<double>() << std::optional<std::vector<double>>();
     QTest::newRow("by more the higher the frequency")
         << Added([](double, double f) { return std::complex(-10 + (f - 146), 20 + 0.5 * (f - 146) * (f - 146)); })
-        << std::optional(1000.0) << std::optional<calc::Lengths>();
+        << std::optional(1000.0) << std::optional<std::vector<double>>();
     QTest::newRow("built with the feed far too low") << Added([](double, double) { return 0.0; }) << std::optional<double>()
-                                                     << std::optional(calc::Lengths{1481.96, 491.88, 20, 46.25});
+                                                     << std::optional(std::vector<double>{1481.96, 491.88, 20, 46.25});
 }
 
 // The search for an installed J allows for what the installation adds to
@@ -265,12 +297,11 @@ void TestInstallation::searchAllowsForTheInstallation()
 {
     QFETCH(std::function<std::complex<double>(double, double)>, added);
     QFETCH(std::optional<double>, choke);
-    QFETCH(std::optional<calc::Lengths>, asBuilt);
+    QFETCH(std::optional<std::vector<double>>, asBuilt);
     CircuitSolver circuit;
     circuit.added = added;
-    auto inst = standing(antenna::GroundKind::Free, {}, 5.0, choke, choke ? 2 : 0);
-    inst.asBuilt = asBuilt;
-    const auto made = antenna::predict(j145(15), 146, circuit, {}, inst);
+    const auto inst = standing(antenna::GroundKind::Free, {}, 5.0, choke, choke ? 2 : 0);
+    const auto made = antenna::predict({j145(15).antenna(), 146, asBuilt, inst}, circuit);
     QVERIFY(std::holds_alternative<antenna::Prediction>(made));
     const auto &p = std::get<antenna::Prediction>(made);
     QVERIFY2(p.correctedSwrAtF() < 1.02, qPrintable(QString::number(p.correctedSwrAtF())));
@@ -278,10 +309,9 @@ void TestInstallation::searchAllowsForTheInstallation()
         QVERIFY(p.swrAtF() > p.freeSpace->swrAt(146));
     QVERIFY2(circuit.calls < 160, qPrintable(QString::number(circuit.calls)));
     // At every sample, the ends among them, the curve is the installed J's own.
-    for (int i = 0; i <= 100; i += 10) {
-        const auto &point = p.feed.points[std::size_t(i)];
-        QVERIFY2(std::abs(point.z - p.freeSpace->points[std::size_t(i)].z - added(p.asCut.a / 1000, point.mhz)) < 1e-6,
-                 qPrintable(QString::number(point.mhz)));
+    for (std::size_t i = 0; i <= 100; i += 10) {
+        QVERIFY2(std::abs(p.feed.z(i) - p.freeSpace->z(i) - added(p.asCut['A'] / 1000, p.feed.mhz(i))) < 1e-6,
+                 qPrintable(QString::number(p.feed.mhz(i))));
     }
     // The largest current on the coax is taken below the choke.
     QVERIFY(p.coaxCurrent);
@@ -313,10 +343,11 @@ void TestInstallation::currentsOnMastAndCoax()
     CircuitSolver circuit;
     circuit.current = telling;
     const JPole j = j145(15);
-    const auto made = antenna::predict(j, 145, circuit, {}, installation);
+    const auto a = j.antenna();
+    const auto made = antenna::predict(a, 145, circuit, {}, installation);
     QVERIFY(std::holds_alternative<antenna::Prediction>(made));
     const auto &p = std::get<antenna::Prediction>(made);
-    const auto built = antenna::installedStructure(j, antenna::segmentation(j, 145), installation, 145);
+    const auto built = antenna::installedStructure(a, a.type->segmentation(a, 145), installation, 145);
     const auto &w = built.wires;
     QCOMPARE(p.ground, built.structure.ground());
     QCOMPARE(p.segments, built.structure.segments());

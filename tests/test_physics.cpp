@@ -7,11 +7,12 @@
 
 #include "antenna_helpers.h"
 
+#include "antenna/advice.h"
 #include "antenna/installation.h"
-#include "antenna/measurement.h"
 #include "antenna/nec2c.h"
 #include "antenna/prediction.h"
-#include "antenna/touchstone.h"
+#include "rf/measurement.h"
+#include "rf/touchstone.h"
 #include "words/words.h"
 
 #include <QDir>
@@ -27,12 +28,12 @@ using antenna::Problem;
 namespace {
 
 // The feed impedance of a structure around f, or the end of the test.
-antenna::FeedCurve feedOf(const antenna::Structure &structure, const antenna::FrequencyPlan &plan)
+rf::OnePort feedOf(const antenna::Structure &structure, const antenna::FrequencyPlan &plan)
 {
     const auto feed = antenna::feedCurve(structure, plan, antenna::Nec2c());
-    if (!std::holds_alternative<antenna::FeedCurve>(feed))
+    if (!std::holds_alternative<rf::OnePort>(feed))
         qFatal("nec2c: %s", qPrintable(words::problem(std::get<Problem>(feed))));
-    return std::get<antenna::FeedCurve>(feed);
+    return std::get<rf::OnePort>(feed);
 }
 
 // The lowest-SWR frequency of the model's sweep around f.
@@ -46,7 +47,7 @@ double resonance(const JPole &j, double mhz, int refinement = 1)
 // The prediction for the 8 mm tube at 145 MHz, made once.
 const antenna::Prediction &prediction8mm()
 {
-    static const auto made = antenna::predict(j145(8), 145, antenna::Nec2c());
+    static const auto made = antenna::predict(j145(8).antenna(), 145, antenna::Nec2c());
     if (!std::holds_alternative<antenna::Prediction>(made))
         qFatal("nec2c: %s", qPrintable(words::problem(std::get<Problem>(made))));
     return std::get<antenna::Prediction>(made);
@@ -244,12 +245,13 @@ void TestPhysics::doublingTheSegmentsChangesLittle()
 void TestPhysics::correctedLengthsResonateAtF()
 {
     const auto &p = prediction8mm();
-    QVERIFY(p.corrected.a > p.asCut.a); // a thin tube wants longer elements
-    QCOMPARE(p.corrected.d, p.asCut.d);
-    QVERIFY2(std::abs(resonance(p.corrected, 145) - 145) < 145 * 0.003, qPrintable(QString::number(p.corrected.a)));
+    QVERIFY(p.corrected['A'] > p.asCut['A']); // a thin tube wants longer elements
+    QCOMPARE(p.corrected['D'], p.asCut['D']);
+    QVERIFY2(std::abs(resonance(JPole::of(p.corrected), 145) - 145) < 145 * 0.003,
+             qPrintable(QString::number(p.corrected['A'])));
     QVERIFY(p.correctedSwrAtF() < 1.3);
     QVERIFY(p.swrAtF() > 2);
-    QVERIFY2(p.mhzPer10mmOfA > 0.5 && p.mhzPer10mmOfA < 1.5, qPrintable(QString::number(p.mhzPer10mmOfA)));
+    QVERIFY2(p.mhzPer10mm > 0.5 && p.mhzPer10mm < 1.5, qPrintable(QString::number(p.mhzPer10mm)));
     QVERIFY(p.strongest().dbi > 1 && p.strongest().dbi < 5);
 }
 
@@ -257,8 +259,8 @@ void TestPhysics::correctedLengthsResonateAtF()
 // beyond it to a small part of what it was.
 void TestPhysics::chokeCutsTheCoaxCurrent()
 {
-    const JPole j = j145(15);
-    const auto cut = antenna::segmentation(j, 145);
+    const auto j = j145(15).antenna();
+    const auto cut = j.type->segmentation(j, 145);
     const auto bare = antenna::installedStructure(j, cut, standing(antenna::GroundKind::Free, {}, 5.0), 145);
     const auto choked = antenna::installedStructure(j, cut, standing(antenna::GroundKind::Free, {}, 5.0, 1000.0), 145);
     const double without = largestOn(bare, bare.wires.coaxBelow, 145);
@@ -285,11 +287,11 @@ void TestPhysics::installedConvergence()
     QFETCH(double, tube);
     QFETCH(int, jRefinement);
     QFETCH(double, mast);
-    const JPole j = j145(tube);
+    const auto j = j145(tube).antenna();
     const auto inst = standing(antenna::GroundKind::Average, mast, 5.0);
     double resonance[2], coax[2];
     for (int twice = 0; twice < 2; ++twice) {
-        const auto built = antenna::installedStructure(j, antenna::segmentation(j, 145, twice ? jRefinement : 1), inst,
+        const auto built = antenna::installedStructure(j, j.type->segmentation(j, 145, twice ? jRefinement : 1), inst,
                                                        145, twice ? 2 : 1);
         const double expected = tube == 8 ? 149.3 : 146.3;
         resonance[twice] = feedOf(built.structure, {expected * 0.99, expected * 0.004, 6}).summary().best.mhz;
@@ -307,16 +309,16 @@ void TestPhysics::installedConvergence()
 // curve solved at every point.
 void TestPhysics::installedCurveMatchesADirectSweep()
 {
-    const JPole j = j145(15);
+    const auto j = j145(15).antenna();
     const auto inst = standing(antenna::GroundKind::Free, {}, 5.0);
     const auto made = antenna::predict(j, 145, antenna::Nec2c(), {}, inst);
     QVERIFY(std::holds_alternative<antenna::Prediction>(made));
     const auto &p = std::get<antenna::Prediction>(made);
     const antenna::FrequencyPlan every{137.75, 0.725, 21};
-    const auto direct = feedOf(antenna::installedStructure(j, antenna::segmentation(j, 145), inst, 145).structure, every);
+    const auto direct = feedOf(antenna::installedStructure(j, j.type->segmentation(j, 145), inst, 145).structure, every);
     double worst = 0;
-    for (const auto &point : direct.points)
-        worst = std::max(worst, std::abs(p.feed.zAt(point.mhz) - point.z));
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        worst = std::max(worst, std::abs(p.feed.zAt(direct.mhz(i)) - direct.z(i)));
     qInfo("the curve lies within %.2f ohm of one solved at every point", worst);
     QVERIFY(worst < 1.5);
     QVERIFY(std::abs(p.summary().best.mhz - direct.summary().best.mhz) < 145 * 0.001);
@@ -331,21 +333,23 @@ void TestPhysics::measuredCutMovesTheResonanceToF()
     const auto j = j145(8);
     const auto feed = feedOf(antenna::jStructure(j, antenna::segmentation(j, 145)), {130, 0.1, 301});
     QByteArray s1p = "! the 8 mm J, simulated\n# Hz S RI R 50\n";
-    for (const auto &p : feed.points) {
-        const auto g = (p.z - 50.0) / (p.z + 50.0);
-        s1p += QByteArray::number(qint64(std::llround(p.mhz * 1e6))) + ' ' + QByteArray::number(g.real(), 'g', 9) + ' '
-               + QByteArray::number(g.imag(), 'g', 9) + '\n';
+    for (std::size_t i = 0; i < feed.size(); ++i) {
+        const auto z = feed.z(i);
+        const auto g = (z - 50.0) / (z + 50.0);
+        s1p += QByteArray::number(qint64(std::llround(feed.mhz(i) * 1e6))) + ' ' + QByteArray::number(g.real(), 'g', 9)
+               + ' ' + QByteArray::number(g.imag(), 'g', 9) + '\n';
     }
     QTemporaryDir dir;
-    const auto read = antenna::readTouchstone(written(dir, QStringLiteral("j8.s1p"), s1p));
-    QVERIFY(std::holds_alternative<antenna::TouchstoneFile>(read));
-    const auto m = antenna::measuredFile(QStringLiteral("j8.s1p"), std::get<antenna::TouchstoneFile>(read).reflection);
+    const auto read = rf::readTouchstone(written(dir, QStringLiteral("j8.s1p"), s1p));
+    QVERIFY(std::holds_alternative<rf::TouchstoneFile>(read));
+    const auto m = rf::measuredFile(QStringLiteral("j8.s1p"), std::get<rf::TouchstoneFile>(read).reflection);
     QVERIFY2(m.summary.best.mhz > 147, qPrintable(QString::number(m.summary.best.mhz)));
     const auto &p = prediction8mm();
-    const auto cut = antenna::cutFor(m.summary.best.mhz, 145, {p.mhzPer10mmOfA, j.b / j.a});
-    QVERIFY(cut.a < 0); // resonating high: longer elements
-    const double after = resonance({j.a - cut.a, j.b - cut.b, j.c, j.d, j.tube}, 145);
-    QVERIFY2(std::abs(after - 145) < 1.45, qPrintable(QStringLiteral("%1 mm, %2 MHz").arg(cut.a).arg(after)));
+    // B cut in proportion to A, as the correction scales them.
+    const auto cut = antenna::cutFor(m.summary.best.mhz, 145, {'A', p.mhzPer10mm, {{'A', 1}, {'B', j.b / j.a}}});
+    QVERIFY(cut['A'] < 0); // resonating high: longer elements
+    const double after = resonance({j.a - cut['A'], j.b - cut['B'], j.c, j.d, j.tube}, 145);
+    QVERIFY2(std::abs(after - 145) < 1.45, qPrintable(QStringLiteral("%1 mm, %2 MHz").arg(cut['A']).arg(after)));
 }
 
 void TestPhysics::currentsOnMastAndCoax_data()
@@ -365,7 +369,7 @@ void TestPhysics::currentsOnMastAndCoax_data()
 void TestPhysics::currentsOnMastAndCoax()
 {
     QFETCH(antenna::Installation, installation);
-    const auto made = antenna::predict(j145(15), 145, CurrentsByNec2c(), {}, installation);
+    const auto made = antenna::predict(j145(15).antenna(), 145, CurrentsByNec2c(), {}, installation);
     QVERIFY(std::holds_alternative<antenna::Prediction>(made));
     const auto &p = std::get<antenna::Prediction>(made);
     QVERIFY(p.mastCurrent && p.coaxCurrent);

@@ -8,7 +8,7 @@
 #include "antenna_helpers.h"
 
 #include "antenna/prediction.h"
-#include "antenna/swr.h"
+#include "rf/swr.h"
 #include "words/words.h"
 
 #include <QTest>
@@ -28,14 +28,16 @@ antenna::Prediction handMade(const QList<double> &swr = {3, 1.5, 1.2, 1.5, 3})
 {
     antenna::Prediction p;
     p.mhz = 145;
-    p.asCut = j145(15);
-    p.corrected = {1491.67, 495.12, 47.5, 46.25, 15};
+    p.asCut = j145(15).antenna();
+    p.corrected = antenna::JPole{1491.67, 495.12, 47.5, 46.25, 15}.antenna();
     p.segments = 104;
+    std::vector<rf::PortPoint> feed;
     for (qsizetype i = 0; i < swr.size(); ++i)
-        p.feed.points.push_back({144 + 0.5 * double(i), 50 * swr[i]});
+        feed.push_back({144 + 0.5 * double(i), 50 * swr[i]});
+    p.feed = rf::OnePort::ofImpedances(feed);
     p.correctedFeed = p.feed;
     p.pattern = {{87, 0, 2.15}, {85, 0, 2.05}, {85, 90, 2.1}, {90, 0, 2.1}, {90, 15, 2.12}, {30, 0, -8}};
-    p.mhzPer10mmOfA = 1.006;
+    p.mhzPer10mm = 1.006;
     return p;
 }
 
@@ -61,6 +63,7 @@ antenna::CurrentProfile profile(double largest, double at) { return {largest, at
 
 Q_DECLARE_METATYPE(antenna::Prediction)
 Q_DECLARE_METATYPE(antenna::Problem)
+Q_DECLARE_METATYPE(antenna::Problem::Input)
 Q_DECLARE_METATYPE(antenna::Installation)
 Q_DECLARE_METATYPE(std::optional<antenna::CurrentProfile>)
 Q_DECLARE_METATYPE(std::optional<double>)
@@ -120,10 +123,10 @@ void TestPrediction::summarize()
     QFETCH(double, bestSwr);
     QFETCH(bool, atEdge);
     QFETCH(QList<double>, band);
-    std::vector<antenna::SwrPoint> curve;
+    std::vector<rf::SwrPoint> curve;
     for (int i = 0; i < swr.size(); ++i)
         curve.push_back({100.0 + i, swr[i]});
-    const auto s = antenna::summarize(curve);
+    const auto s = rf::summarize(curve);
     QCOMPARE(s.best.mhz, bestMhz);
     QCOMPARE(s.best.swr, bestSwr);
     QCOMPARE(s.bestAtEdge, atEdge);
@@ -133,7 +136,7 @@ void TestPrediction::summarize()
         QVERIFY(std::abs(s.band2->second - band[1]) < 1e-5);
     }
     const double a = swr[0], b = swr[1];
-    QCOMPARE(antenna::swrAt(curve, 100.5), std::isfinite(a) && std::isfinite(b) ? (a + b) / 2 : std::max(a, b));
+    QCOMPARE(rf::swrAt(curve, 100.5), std::isfinite(a) && std::isfinite(b) ? (a + b) / 2 : std::max(a, b));
 }
 
 // What a pattern says: the largest gain and its elevation, and the largest
@@ -144,7 +147,7 @@ void TestPrediction::patternFigures()
     QCOMPARE(f.strongestDbi, 4.0);
     QCOMPARE(f.takeoffDeg, 10.0);
     QCOMPARE(f.at5Dbi, 3.0);
-    antenna::OnePort two;
+    rf::OnePort two;
     two.points = {{100, 0.0}, {101, 0.4}};
     QVERIFY(std::abs(two.gammaAt(100.25) - 0.1) < 1e-12); // a quarter of the way
 }
@@ -156,20 +159,21 @@ void TestPrediction::searchFindsTheLengths()
 {
     CircuitSolver circuit;
     QList<int> progress;
-    const auto made = antenna::predict(j145(15), 146, circuit, [&](int percent) { progress << percent; });
+    const auto made = antenna::predict(j145(15).antenna(), 146, circuit, [&](int percent) { progress << percent; });
     QVERIFY(std::holds_alternative<antenna::Prediction>(made));
     const auto &p = std::get<antenna::Prediction>(made);
     const double a = CircuitSolver::metresMhz / 146 * 1000; // mm, where the top resonates at 146 MHz
-    QVERIFY2(std::abs(p.corrected.a - a) < a * 5e-4, qPrintable(QString::number(p.corrected.a)));
-    QCOMPARE(p.corrected.b / p.corrected.a, p.asCut.b / p.asCut.a); // scaled together
-    QVERIFY2(std::abs(p.corrected.c - CircuitSolver::feedHeight * 1000) < 0.1, qPrintable(QString::number(p.corrected.c)));
-    QCOMPARE(p.corrected.d, p.asCut.d);
+    QVERIFY2(std::abs(p.corrected['A'] - a) < a * 5e-4, qPrintable(QString::number(p.corrected['A'])));
+    QCOMPARE(p.corrected['B'] / p.corrected['A'], p.asCut['B'] / p.asCut['A']); // scaled together
+    QVERIFY2(std::abs(p.corrected['C'] - CircuitSolver::feedHeight * 1000) < 0.1,
+             qPrintable(QString::number(p.corrected['C'])));
+    QCOMPARE(p.corrected['D'], p.asCut['D']);
     QVERIFY(p.correctedSwrAtF() < 1.01);
-    QCOMPARE(p.swrAtF(), antenna::swr(p.zAtF()));
-    QCOMPARE(p.zAtF(), p.feed.points[50].z); // f itself, in the middle of the band
+    QCOMPARE(p.swrAtF(), rf::swr(p.zAtF()));
+    QCOMPARE(p.zAtF(), p.feed.z(50)); // f itself, in the middle of the band
     // 2 % off A raises the resonance by 1 / 0.98 - 1 of f.
     const double trim = 146 * (1 / 0.98 - 1) * 10 / (a * 0.02);
-    QVERIFY2(std::abs(p.mhzPer10mmOfA - trim) < trim * 0.01, qPrintable(QString::number(p.mhzPer10mmOfA)));
+    QVERIFY2(std::abs(p.mhzPer10mm - trim) < trim * 0.01, qPrintable(QString::number(p.mhzPer10mm)));
     QCOMPARE(p.strongest().theta, 90.0);
     QVERIFY(std::is_sorted(progress.begin(), progress.end()) && progress.front() == 0 && progress.back() == 100);
     QVERIFY2(circuit.calls < 80, qPrintable(QString::number(circuit.calls)));
@@ -197,7 +201,7 @@ void TestPrediction::predictionStopsOnTrouble()
     CircuitSolver circuit;
     circuit.failAfter = failAfter;
     circuit.cancelAfter = cancelAfter;
-    const auto made = antenna::predict(j145(15), 145, circuit);
+    const auto made = antenna::predict(j145(15).antenna(), 145, circuit);
     QVERIFY(std::holds_alternative<Problem>(made));
     QCOMPARE(std::get<Problem>(made).kind, problem);
     QVERIFY2(circuit.calls <= failAfter + 4, qPrintable(QString::number(circuit.calls)));
@@ -231,10 +235,10 @@ void TestPrediction::summarizeAtTheEdges()
     QFETCH(bool, bestAtEdge);
     QFETCH(QList<double>, band);
     QFETCH(bool, bandReachesEdge);
-    std::vector<antenna::SwrPoint> curve;
+    std::vector<rf::SwrPoint> curve;
     for (qsizetype i = 0; i < swr.size(); ++i)
         curve.push_back({100.0 + double(i), swr[i]});
-    const auto s = antenna::summarize(curve);
+    const auto s = rf::summarize(curve);
     QCOMPARE(s.bestAtEdge, bestAtEdge);
     QCOMPARE(s.band2.has_value(), !band.isEmpty());
     if (s.band2) {
@@ -442,23 +446,22 @@ void TestPrediction::trimLine()
     QFETCH(double, per10mm);
     QFETCH(QString, shift);
     auto p = handMade();
-    p.mhzPer10mmOfA = per10mm;
+    p.mhzPer10mm = per10mm;
     QCOMPARE(words::figures(p, QStringLiteral("145")).trim, "修剪：A 每剪短 10 毫米（B 按比例剪短），谐振频率升高 " + shift);
 }
 
 void TestPrediction::lengthRows_data()
 {
     QTest::addColumn<antenna::Installation>("installation");
+    QTest::addColumn<bool>("asBuilt"); // the lengths as cut are those built, not the formula's
     QTest::addColumn<QString>("heading");
-    auto built = [](antenna::Installation i) {
-        i.asBuilt = calc::Lengths{1481.96, 491.88, 48.35, 46.25};
-        return i;
-    };
     using G = antenna::GroundKind;
-    QTest::newRow("the formula's, alone") << antenna::Installation{} << "按管径修正（括号内为公式值）：";
-    QTest::newRow("as built, alone") << built({}) << "按管径修正（括号内为实际制作尺寸）：";
-    QTest::newRow("the formula's, where it stands") << standing(G::Average, {}, 5.0) << "按管径和安装修正（括号内为公式值）：";
-    QTest::newRow("as built, where it stands") << built(standing(G::Free, 30.0, {})) << "按管径和安装修正（括号内为实际制作尺寸）：";
+    QTest::newRow("the formula's, alone") << antenna::Installation{} << false << "按管径修正（括号内为公式值）：";
+    QTest::newRow("as built, alone") << antenna::Installation{} << true << "按管径修正（括号内为实际制作尺寸）：";
+    QTest::newRow("the formula's, where it stands") << standing(G::Average, {}, 5.0) << false
+                                                    << "按管径和安装修正（括号内为公式值）：";
+    QTest::newRow("as built, where it stands") << standing(G::Free, 30.0, {}) << true
+                                               << "按管径和安装修正（括号内为实际制作尺寸）：";
 }
 
 // The lengths for the tube under a heading that says what they were
@@ -466,9 +469,11 @@ void TestPrediction::lengthRows_data()
 void TestPrediction::lengthRows()
 {
     QFETCH(antenna::Installation, installation);
+    QFETCH(bool, asBuilt);
     QFETCH(QString, heading);
     auto p = handMade();
     p.installation = installation;
+    p.asBuilt = asBuilt; // built as the formula has it: the brackets hold the same lengths either way
     QCOMPARE(words::lengthRows(p), (QStringList{heading, "A  1491.67 毫米（1481.96）", "B   495.12 毫米（491.88）",
                                                 "C    47.50 毫米（48.35）", "D    46.25 毫米（46.25）",
                                                 "E  2006.79 毫米（1993.84）"}));
@@ -478,44 +483,46 @@ void TestPrediction::problemTexts_data()
 {
     QTest::addColumn<antenna::Problem>("problem");
     QTest::addColumn<QString>("said");
-    QTest::addColumn<QString>("option"); // of the command line
+    QTest::addColumn<Problem::Input>("input"); // the builder's, the option of the command line to change
     using K = Problem::Kind;
-    QTest::newRow("frequency") << Problem::of(K::BadFrequency) << "无法建模：频率必须是正数" << "";
-    QTest::newRow("tube") << Problem::of(K::BadTube) << "管径必须是大于 0 的数（毫米）" << "";
+    using I = Problem::Input;
+    QTest::newRow("frequency") << Problem::of(K::BadFrequency) << "无法建模：频率必须是正数" << I::None;
+    QTest::newRow("tube") << Problem::of(K::BadTube) << "管径必须是大于 0 的数（毫米）" << I::None;
     QTest::newRow("tube too thick") << Problem::tooThick(K::TubeTooThick, 30.8333)
-                                    << "管子太粗：两振子的间隙将小于管子的半径，模型没有意义；此频率下管径最大 30.8 毫米" << "";
-    QTest::newRow("lengths") << Problem::of(K::BadLengths) << "无法建模：尺寸须满足 0 < C < B < A，且 D > 0" << "";
-    QTest::newRow("out of range") << Problem::outOfRange(0.0125, 2.5e6) << "无法建模：模型只计算 0.0125 至 2500000 MHz 之间的频率" << "";
-    QTest::newRow("failed") << Problem::failed(QStringLiteral("crashed")) << "nec2c 运行失败：crashed" << "";
-    QTest::newRow("timed out") << Problem::timedOut(60) << "nec2c 运行超过 60 秒，已停止" << "";
+                                    << "管子太粗：两振子的间隙将小于管子的半径，模型没有意义；此频率下管径最大 30.8 毫米" << I::None;
+    // The lengths are the builder's own where they were built otherwise (--as-built).
+    QTest::newRow("lengths") << Problem::of(K::BadLengths) << "无法建模：尺寸须满足 0 < C < B < A，且 D > 0" << I::Lengths;
+    QTest::newRow("out of range") << Problem::outOfRange(0.0125, 2.5e6) << "无法建模：模型只计算 0.0125 至 2500000 MHz 之间的频率" << I::None;
+    QTest::newRow("failed") << Problem::failed(QStringLiteral("crashed")) << "nec2c 运行失败：crashed" << I::None;
+    QTest::newRow("timed out") << Problem::timedOut(60) << "nec2c 运行超过 60 秒，已停止" << I::None;
     QTest::newRow("garbled") << Problem::garbled(12, QStringLiteral("no impedance")) << "无法读懂 nec2c 的输出：no impedance（第 12 行）"
-                             << "";
-    QTest::newRow("cancelled") << Problem::of(K::Cancelled) << "已取消" << "";
+                             << I::None;
+    QTest::newRow("cancelled") << Problem::of(K::Cancelled) << "已取消" << I::None;
     QTest::newRow("height") << Problem::tooHigh(K::BadHeight, 41.3793) << "高度必须大于 0 米、高于桅杆卡箍，此频率下最多 41.4 米（20 个波长）"
-                            << "--height";
+                            << I::Height;
     QTest::newRow("mast") << Problem::tooThick(K::BadMast, 40.625) << "桅杆外径必须大于 0 毫米，这里最多 40.6 毫米，否则会碰到电缆"
-                          << "--mast";
-    QTest::newRow("coax") << Problem::tooThick(K::BadCoax, 103.38) << "电缆外径必须大于 0 毫米，此频率下最多 103.4 毫米" << "--coax";
-    QTest::newRow("choke") << Problem::of(K::BadChoke) << "扼流圈阻抗必须大于 0 欧" << "--choke";
-    QTest::newRow("choke without coax") << Problem::of(K::ChokeWithoutCoax) << "扼流圈装在电缆上：请同时给出电缆" << "--choke";
+                          << I::Mast;
+    QTest::newRow("coax") << Problem::tooThick(K::BadCoax, 103.38) << "电缆外径必须大于 0 毫米，此频率下最多 103.4 毫米" << I::Coax;
+    QTest::newRow("choke") << Problem::of(K::BadChoke) << "扼流圈阻抗必须大于 0 欧" << I::Choke;
+    QTest::newRow("choke without coax") << Problem::of(K::ChokeWithoutCoax) << "扼流圈装在电缆上：请同时给出电缆" << I::Choke;
     QTest::newRow("choke below ground") << Problem::tooHigh(K::ChokeBelowGround, 12.25)
-                                        << "扼流圈必须在地面以上的电缆上：J 底部以下不到 12.25 米" << "--choke-at";
+                                        << "扼流圈必须在地面以上的电缆上：J 底部以下不到 12.25 米" << I::ChokeAt;
 #ifdef Q_OS_WIN
-    QTest::newRow("missing") << Problem::missing() << "找不到 nec2c.exe：它应在 tolvera.exe 旁边，请重新安装 Tolvera" << "";
+    QTest::newRow("missing") << Problem::missing() << "找不到 nec2c.exe：它应在 tolvera.exe 旁边，请重新安装 Tolvera" << I::None;
 #else
-    QTest::newRow("missing") << Problem::missing() << "找不到 nec2c：请安装 nec2c 软件包（sudo apt-get install nec2c）" << "";
+    QTest::newRow("missing") << Problem::missing() << "找不到 nec2c：请安装 nec2c 软件包（sudo apt-get install nec2c）" << I::None;
 #endif
 }
 
 // Why a prediction could not be made, with the number it concerns, and
-// the option of the command line to change.
+// the builder's input (the option of the command line) to change.
 void TestPrediction::problemTexts()
 {
     QFETCH(antenna::Problem, problem);
     QFETCH(QString, said);
-    QFETCH(QString, option);
+    QFETCH(Problem::Input, input);
     QCOMPARE(words::problem(problem), said);
-    QCOMPARE(words::optionOf(problem), option);
+    QCOMPARE(problem.input(), input);
 }
 
 QTEST_GUILESS_MAIN(TestPrediction)

@@ -6,7 +6,7 @@
 
 #include "antenna_helpers.h"
 
-#include "antenna/touchstone.h"
+#include "rf/touchstone.h"
 #include "words/words.h"
 
 #include <QFile>
@@ -16,7 +16,7 @@
 #include <cmath>
 #include <limits>
 
-Q_DECLARE_METATYPE(antenna::TouchstoneError::Kind)
+Q_DECLARE_METATYPE(rf::TouchstoneError::Kind)
 
 class TestTouchstone : public QObject
 {
@@ -62,10 +62,10 @@ void TestTouchstone::readTouchstone()
     QFETCH(double, z0);
     QFETCH(int, ports);
     QFETCH(QList<double>, swr);
-    const auto read = antenna::readTouchstone(QStringLiteral(TOLVERA_TEST_DATA "/") + file);
-    if (const auto *error = std::get_if<antenna::TouchstoneError>(&read))
+    const auto read = rf::readTouchstone(QStringLiteral(TOLVERA_TEST_DATA "/") + file);
+    if (const auto *error = std::get_if<rf::TouchstoneError>(&read))
         QFAIL(qPrintable(words::touchstoneError(*error, file)));
-    const auto &touchstone = std::get<antenna::TouchstoneFile>(read);
+    const auto &touchstone = std::get<rf::TouchstoneFile>(read);
     const auto &sweep = touchstone.reflection;
     QCOMPARE(sweep.z0, z0);
     QCOMPARE(touchstone.ports, ports);
@@ -76,7 +76,7 @@ void TestTouchstone::readTouchstone()
         QVERIFY2(std::abs(sweep.swr(i) - swr[i]) < 1e-6, qPrintable(QString::number(sweep.swr(i))));
     }
     // The phase is kept: 0.1 at 10° against the file's reference.
-    QVERIFY(std::abs(sweep.points[1].gamma - std::polar(0.1, 10 * M_PI / 180)) < 1e-9);
+    QVERIFY(std::abs(sweep.gamma(1) - std::polar(0.1, 10 * M_PI / 180)) < 1e-9);
 }
 
 void TestTouchstone::readOnePorts_data()
@@ -175,10 +175,10 @@ void TestTouchstone::readOnePorts()
     QFETCH(double, r);
     QFETCH(double, x);
     QTemporaryDir dir;
-    const auto read = antenna::readTouchstone(written(dir, name, text));
-    if (const auto *error = std::get_if<antenna::TouchstoneError>(&read))
+    const auto read = rf::readTouchstone(written(dir, name, text));
+    if (const auto *error = std::get_if<rf::TouchstoneError>(&read))
         QFAIL(qPrintable(words::touchstoneError(*error, name)));
-    const auto &port = std::get<antenna::TouchstoneFile>(read).reflection;
+    const auto &port = std::get<rf::TouchstoneFile>(read).reflection;
     QCOMPARE(port.z0, z0);
     QCOMPARE(port.points.size(), std::size_t(swr.size()));
     for (std::size_t i = 0; i < port.points.size(); ++i)
@@ -190,7 +190,7 @@ void TestTouchstone::readOnePorts()
 
 void TestTouchstone::badTouchstone_data()
 {
-    using K = antenna::TouchstoneError::Kind;
+    using K = rf::TouchstoneError::Kind;
     QTest::addColumn<QByteArray>("text"); // "<1 GB>", "<1 MB line>": made so
     QTest::addColumn<QString>("name");
     QTest::addColumn<K>("kind");
@@ -250,7 +250,7 @@ void TestTouchstone::badTouchstone()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, name);
-    QFETCH(antenna::TouchstoneError::Kind, kind);
+    QFETCH(rf::TouchstoneError::Kind, kind);
     QFETCH(int, line);
     QTemporaryDir dir;
     QString path;
@@ -263,9 +263,9 @@ void TestTouchstone::badTouchstone()
     } else {
         path = written(dir, name, text);
     }
-    const auto read = antenna::readTouchstone(path);
-    QVERIFY(std::holds_alternative<antenna::TouchstoneError>(read));
-    const auto &error = std::get<antenna::TouchstoneError>(read);
+    const auto read = rf::readTouchstone(path);
+    QVERIFY(std::holds_alternative<rf::TouchstoneError>(read));
+    const auto &error = std::get<rf::TouchstoneError>(read);
     QCOMPARE(error.kind, kind);
     QCOMPARE(error.line, line);
     const auto said = words::touchstoneError(error, path);
@@ -317,15 +317,15 @@ void TestTouchstone::s11OfTwoPorts()
     QFETCH(double, re);
     QFETCH(double, im);
     QTemporaryDir dir;
-    const auto read = antenna::readTouchstone(written(dir, name, text));
-    if (const auto *error = std::get_if<antenna::TouchstoneError>(&read))
+    const auto read = rf::readTouchstone(written(dir, name, text));
+    if (const auto *error = std::get_if<rf::TouchstoneError>(&read))
         QFAIL(qPrintable(words::touchstoneError(*error, name)));
-    const auto &file = std::get<antenna::TouchstoneFile>(read);
+    const auto &file = std::get<rf::TouchstoneFile>(read);
     QCOMPARE(file.ports, 2);
     QCOMPARE(file.version, version);
     QCOMPARE(file.reflection.points.size(), 1u);
     QCOMPARE(file.reflection.points[0].mhz, 145.0);
-    const auto s11 = file.reflection.points[0].gamma;
+    const auto s11 = file.reflection.gamma(0);
     QVERIFY2(std::abs(s11 - std::complex(re, im)) < 1e-9, qPrintable(QStringLiteral("%1 %2").arg(s11.real()).arg(s11.imag())));
 }
 
@@ -363,15 +363,15 @@ void TestTouchstone::touchstoneFromAStream()
     for (int i = 0; i < 10001; ++i)
         sweep += QByteArray::number(140 + i * 0.001, 'f', 3) + " 0.2 0\n";
     Stream pipe(sweep, "", sweep.size());
-    const auto read = antenna::readTouchstone(pipe, QStringLiteral("a.s1p"));
-    QVERIFY(std::holds_alternative<antenna::TouchstoneFile>(read));
-    QCOMPARE(std::get<antenna::TouchstoneFile>(read).reflection.points.size(), 10001u);
-    QCOMPARE(std::get<antenna::TouchstoneFile>(read).reflection.points.back().mhz, 150.0);
+    const auto read = rf::readTouchstone(pipe, QStringLiteral("a.s1p"));
+    QVERIFY(std::holds_alternative<rf::TouchstoneFile>(read));
+    QCOMPARE(std::get<rf::TouchstoneFile>(read).reflection.points.size(), 10001u);
+    QCOMPARE(std::get<rf::TouchstoneFile>(read).reflection.points.back().mhz, 150.0);
 
     Stream endless("# MHz S RI R 50\n", "! and more\n", std::numeric_limits<qint64>::max());
-    const auto refused = antenna::readTouchstone(endless, QStringLiteral("a.s1p"));
-    QVERIFY(std::holds_alternative<antenna::TouchstoneError>(refused));
-    QCOMPARE(std::get<antenna::TouchstoneError>(refused).kind, antenna::TouchstoneError::Kind::TooLarge);
+    const auto refused = rf::readTouchstone(endless, QStringLiteral("a.s1p"));
+    QVERIFY(std::holds_alternative<rf::TouchstoneError>(refused));
+    QCOMPARE(std::get<rf::TouchstoneError>(refused).kind, rf::TouchstoneError::Kind::TooLarge);
 }
 
 QTEST_GUILESS_MAIN(TestTouchstone)

@@ -6,10 +6,13 @@
 
 #include "antenna_helpers.h"
 
-#include "antenna/measurement.h"
+#include "antenna/advice.h"
+#include "antenna/jpole.h"
 #include "antenna/prediction.h"
-#include "antenna/touchstone.h"
 #include "antenna/trimlog.h"
+#include "rf/measurement.h"
+#include "rf/touchstone.h"
+#include "state/document.h"
 #include "words/words.h"
 
 #include <QDateTime>
@@ -20,6 +23,26 @@
 #include <QTimeZone>
 
 #include <cmath>
+
+namespace {
+
+// Millimetres off A and B (negative: added), as the builder cuts a J.
+antenna::Cut cutOf(double a, double b) { return {{{'A', a}, {'B', b}}}; }
+
+// A J's trim figure: MHz for 10 mm off A, B cut by bOverA of A's cut.
+antenna::TrimFigure trimOf(double mhzPer10mm, double bOverA) { return {'A', mhzPer10mm, {{'A', 1}, {'B', bOverA}}}; }
+
+// What a trim figure says of B: millimetres off it for one off A.
+double bOverAOf(const antenna::TrimFigure &trim)
+{
+    for (const auto &[letter, share] : trim.share) {
+        if (letter == 'B')
+            return share;
+    }
+    return 0;
+}
+
+} // namespace
 
 class TestTrimLog : public QObject
 {
@@ -62,39 +85,39 @@ void TestTrimLog::cutAdvice()
     QFETCH(double, measured);
     QFETCH(double, bOverA);
     QFETCH(QString, advice);
-    QCOMPARE(words::cutAdvice(antenna::cutFor(measured, 145, {1.0, bOverA})), advice);
+    QCOMPARE(words::cutAdvice(antenna::cutFor(measured, 145, trimOf(1.0, bOverA))), advice);
 }
 
 namespace {
 
 // A sweep that resonates at `mhz`: a series circuit of 70 ohms there.
-antenna::Measurement resonatingAt(double mhz, const QString &label = QStringLiteral("live"))
+rf::Measurement resonatingAt(double mhz, const QString &label = QStringLiteral("live"))
 {
-    antenna::OnePort port;
+    rf::OnePort port;
     for (int i = 0; i <= 100; ++i) {
         const double f = 140 + i * 0.1;
         const std::complex<double> z(70, 400 * (f / mhz - mhz / f));
         port.points.push_back({f, (z - 50.0) / (z + 50.0)});
     }
-    return antenna::measurement(label, {antenna::Origin::Kind::Device, QStringLiteral("/dev/ttyACM0"),
-                                        QStringLiteral("NanoVNA-H 4"), QStringLiteral("1.2.52")},
-                                port);
+    return rf::measurement(label, {rf::Origin::Kind::Device, QStringLiteral("/dev/ttyACM0"), QStringLiteral("NanoVNA-H 4"),
+                                   QStringLiteral("1.2.52")},
+                           port);
 }
 
 // Three points a MHz apart, the middle one at `mhz`: an SWR of 3, 1.5 and
 // 3, whose lowest lies exactly on it; SWR 2 at a third of a MHz either side.
-antenna::OnePort dipAt(double mhz, double z0 = 50)
+rf::OnePort dipAt(double mhz, double z0 = 50)
 {
-    antenna::OnePort port;
+    rf::OnePort port;
     port.z0 = z0;
     for (const double g : {0.5, 0.2, 0.5})
-        port.points.push_back({mhz - 1 + double(port.points.size()), antenna::renormalised(g, 50, z0)});
+        port.points.push_back({mhz - 1 + double(port.points.size()), rf::renormalised(g, 50, z0)});
     return port;
 }
 
 antenna::KeptSweep kept(const QDateTime &time, double cutA, double cutB, const QString &note, double mhz)
 {
-    return {time, cutA, cutB, note, antenna::measurement(QStringLiteral("live"), {}, dipAt(mhz))};
+    return {time, cutOf(cutA, cutB), note, rf::measurement(QStringLiteral("live"), {}, dipAt(mhz))};
 }
 
 } // namespace
@@ -132,7 +155,7 @@ void TestTrimLog::measuredTrim()
     QFETCH(double, bOverA);
     antenna::TrimLog log;
     for (qsizetype i = 0; i < resonances.size(); ++i)
-        log.kept.push_back({QDateTime(), cutsA[i], cutsB[i], {}, resonatingAt(resonances[i])});
+        log.kept.push_back({QDateTime(), cutOf(cutsA[i], cutsB[i]), {}, resonatingAt(resonances[i])});
     for (std::size_t i = 0; i < log.kept.size(); ++i) {
         QVERIFY(std::abs(log.resonances()[i] - resonances[qsizetype(i)]) < 0.01);
         // R + jX where the SWR is lowest, between the points: the circuit's 70 ohms.
@@ -142,8 +165,8 @@ void TestTrimLog::measuredTrim()
     const auto trim = log.measuredTrim();
     QCOMPARE(trim.has_value(), per10mm != 0);
     if (trim) {
-        QVERIFY2(std::abs(trim->mhzPer10mmOfA - per10mm) < 0.02, qPrintable(QString::number(trim->mhzPer10mmOfA)));
-        QVERIFY(std::abs(trim->bOverA - bOverA) < 1e-9);
+        QVERIFY2(std::abs(trim->mhzPer10mm - per10mm) < 0.02, qPrintable(QString::number(trim->mhzPer10mm)));
+        QVERIFY(std::abs(bOverAOf(*trim) - bOverA) < 1e-9);
     }
 }
 
@@ -154,15 +177,15 @@ void TestTrimLog::trimLogSavedAndOpened()
 {
     antenna::TrimLog log;
     const QDateTime when(QDate(2026, 12, 11), QTime(10, 30, 15, 250), Qt::UTC);
-    log.kept.push_back({when, 0, 0, QStringLiteral("按公式切好，第一次扫频"), resonatingAt(143.2, QStringLiteral("第 1 次"))});
-    log.kept.push_back({when.addSecs(600), 12, 4, QStringLiteral("A 剪短 12 毫米\nB 剪短 4 毫米"), resonatingAt(144.4)});
+    log.kept.push_back({when, cutOf(0, 0), QStringLiteral("按公式切好，第一次扫频"), resonatingAt(143.2, QStringLiteral("第 1 次"))});
+    log.kept.push_back({when.addSecs(600), cutOf(12, 4), QStringLiteral("A 剪短 12 毫米\nB 剪短 4 毫米"), resonatingAt(144.4)});
     QTemporaryDir dir;
     const auto folder = dir.filePath(QStringLiteral("修剪记录"));
     QCOMPARE(antenna::saveTrimLog(log, folder).has_value(), false);
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
              (QStringList{"cut-01.s1p", "cut-02.s1p", QString::fromLatin1(antenna::trimLogIndex)}));
-    const auto alone = antenna::readTouchstone(QDir(folder).filePath(QStringLiteral("cut-02.s1p")));
-    QVERIFY(std::holds_alternative<antenna::TouchstoneFile>(alone));
+    const auto alone = rf::readTouchstone(QDir(folder).filePath(QStringLiteral("cut-02.s1p")));
+    QVERIFY(std::holds_alternative<rf::TouchstoneFile>(alone));
 
     const auto opened = antenna::openTrimLog(folder);
     QVERIFY(std::holds_alternative<antenna::TrimLog>(opened));
@@ -171,17 +194,17 @@ void TestTrimLog::trimLogSavedAndOpened()
     for (std::size_t i = 0; i < 2; ++i) {
         const auto &a = log.kept[i], &b = again.kept[i];
         QCOMPARE(b.time, a.time);
-        QCOMPARE(b.cutA, a.cutA);
-        QCOMPARE(b.cutB, a.cutB);
+        QCOMPARE(b.cut['A'], a.cut['A']);
+        QCOMPARE(b.cut['B'], a.cut['B']);
         QCOMPARE(b.note, a.note);
         QCOMPARE(b.measurement.label, a.measurement.label);
         QCOMPARE(b.measurement.origin.model, QStringLiteral("NanoVNA-H 4"));
         QCOMPARE(b.measurement.origin.where, QStringLiteral("/dev/ttyACM0"));
         QCOMPARE(b.measurement.data.points.size(), a.measurement.data.points.size());
         for (std::size_t k = 0; k < a.measurement.data.points.size(); ++k)
-            QVERIFY(std::abs(b.measurement.data.points[k].gamma - a.measurement.data.points[k].gamma) < 1e-10);
+            QVERIFY(std::abs(b.measurement.data.gamma(k) - a.measurement.data.gamma(k)) < 1e-10);
     }
-    QVERIFY(std::abs(again.measuredTrim()->mhzPer10mmOfA - log.measuredTrim()->mhzPer10mmOfA) < 1e-6);
+    QVERIFY(std::abs(again.measuredTrim()->mhzPer10mm - log.measuredTrim()->mhzPer10mm) < 1e-6);
 
     QFile index(QDir(folder).filePath(QString::fromLatin1(antenna::trimLogIndex)));
     QVERIFY(index.open(QIODevice::ReadOnly));
@@ -207,12 +230,12 @@ void TestTrimLog::trimLogSavedAndOpened()
 void TestTrimLog::trimLogKeepsEverything_data()
 {
     QTest::addColumn<antenna::KeptSweep>("sweep");
-    using antenna::Origin;
-    const antenna::Origin device{Origin::Kind::Device, QStringLiteral("/dev/ttyACM0"), QStringLiteral("NanoVNA-H 4"),
+    using rf::Origin;
+    const rf::Origin device{Origin::Kind::Device, QStringLiteral("/dev/ttyACM0"), QStringLiteral("NanoVNA-H 4"),
                                  QStringLiteral("1.2.52")};
     auto sweep = [](const QDateTime &time, double cutA, double cutB, const QString &note, const QString &label,
                     const Origin &origin, double z0) {
-        return antenna::KeptSweep{time, cutA, cutB, note, antenna::measurement(label, origin, dipAt(144.4, z0))};
+        return antenna::KeptSweep{time, cutOf(cutA, cutB), note, rf::measurement(label, origin, dipAt(144.4, z0))};
     };
     const QDate day(2026, 12, 11);
     QTest::newRow("Beijing time to the millisecond, cut, a note of two lines")
@@ -253,13 +276,13 @@ void TestTrimLog::trimLogKeepsEverything()
     QCOMPARE(b.time, sweep.time);
     QCOMPARE(b.time.time().msec(), sweep.time.time().msec());
     QCOMPARE(b.time.offsetFromUtc(), sweep.time.offsetFromUtc());
-    QCOMPARE(b.cutA, sweep.cutA);
-    QCOMPARE(b.cutB, sweep.cutB);
+    QCOMPARE(b.cut['A'], sweep.cut['A']);
+    QCOMPARE(b.cut['B'], sweep.cut['B']);
     QCOMPARE(b.note, sweep.note);
     const auto &m = sweep.measurement;
     QCOMPARE(b.measurement.label, m.label);
     QCOMPARE(b.measurement.origin.kind, m.origin.kind);
-    if (m.origin.kind == antenna::Origin::Kind::Device) {
+    if (m.origin.kind == rf::Origin::Kind::Device) {
         QCOMPARE(b.measurement.origin.where, m.origin.where);
         QCOMPARE(b.measurement.origin.model, m.origin.model);
         QCOMPARE(b.measurement.origin.version, m.origin.version);
@@ -271,7 +294,7 @@ void TestTrimLog::trimLogKeepsEverything()
     QCOMPARE(b.measurement.data.points.size(), m.data.points.size());
     for (std::size_t k = 0; k < m.data.points.size(); ++k) {
         QVERIFY(std::abs(b.measurement.data.points[k].mhz - m.data.points[k].mhz) < 1e-9);
-        QVERIFY(std::abs(b.measurement.data.points[k].gamma - m.data.points[k].gamma) < 1e-10);
+        QVERIFY(std::abs(b.measurement.data.gamma(k) - m.data.gamma(k)) < 1e-10);
     }
     // and so what it says: the impedance at the lowest SWR in ohms, not
     // against another reference.
@@ -298,12 +321,12 @@ void TestTrimLog::trimLogKeepsItsOrder()
     for (std::size_t i = 0; i < 12; ++i) {
         QCOMPARE(again.kept[i].measurement.label, log.kept[i].measurement.label);
         QCOMPARE(again.kept[i].time, log.kept[i].time);
-        QCOMPARE(again.kept[i].cutA, double(i));
+        QCOMPARE(again.kept[i].cut['A'], double(i));
         QVERIFY(std::abs(again.resonances()[i] - (140 + double(i) * 0.5)) < 1e-9);
     }
-    const auto tenth = antenna::readTouchstone(QDir(dir.path()).filePath(QStringLiteral("cut-10.s1p")));
-    QVERIFY(std::holds_alternative<antenna::TouchstoneFile>(tenth));
-    QCOMPARE(std::get<antenna::TouchstoneFile>(tenth).reflection.points[1].mhz, 144.5);
+    const auto tenth = rf::readTouchstone(QDir(dir.path()).filePath(QStringLiteral("cut-10.s1p")));
+    QVERIFY(std::holds_alternative<rf::TouchstoneFile>(tenth));
+    QCOMPARE(std::get<rf::TouchstoneFile>(tenth).reflection.points[1].mhz, 144.5);
 }
 
 // A log saved where another was is the new log when opened, however many
@@ -327,7 +350,7 @@ void TestTrimLog::trimLogSavedOverAnother()
     QCOMPARE(again.kept.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         QCOMPARE(again.kept[i].time, fresh.kept[i].time);
-        QCOMPARE(again.kept[i].cutA, fresh.kept[i].cutA);
+        QCOMPARE(again.kept[i].cut['A'], fresh.kept[i].cut['A']);
         QCOMPARE(again.kept[i].note, QStringLiteral("新"));
         QVERIFY(std::abs(again.resonances()[i] - fresh.resonances()[i]) < 1e-9);
     }
@@ -338,10 +361,10 @@ void TestTrimLog::trimLogSavedOverAnother()
 
 void TestTrimLog::measuredFigures_data()
 {
-    QTest::addColumn<antenna::Measurement>("m");
+    QTest::addColumn<rf::Measurement>("m");
     QTest::addColumn<double>("per10mm"); // 0: no trim figure yet
     QTest::addColumn<QStringList>("said"); // lowest, band, impedance, cut
-    const auto file = [](const antenna::OnePort &port) { return antenna::measuredFile(QStringLiteral("/home/a/j.s1p"), port); };
+    const auto file = [](const rf::OnePort &port) { return rf::measuredFile(QStringLiteral("/home/a/j.s1p"), port); };
     QTest::newRow("a dip at 143.8 MHz, a figure to go by")
         << file(dipAt(143.8)) << 1.0
         << QStringList{"实测 j.s1p：最低驻波比 1.50，在 143.800 MHz", "实测驻波比 ≤ 2：143.467 – 144.133 MHz",
@@ -350,15 +373,16 @@ void TestTrimLog::measuredFigures_data()
         << file(dipAt(146.2)) << 0.0
         << QStringList{"实测 j.s1p：最低驻波比 1.50，在 146.200 MHz", "实测驻波比 ≤ 2：145.867 – 146.533 MHz",
                        "实测最低驻波比处阻抗 75.0 + j0.0 欧", "剪切建议：等性能预测完成后给出"};
-    // The lowest at the sweep's first point, 1.5; 2.5 and 3 after it.
-    antenna::OnePort edge;
+    // The lowest at the sweep's first point, 1.5; 2.5 and 3 after it: no
+    // resonance measured, so no cut advised, on the target or not.
+    rf::OnePort edge;
     for (const double g : {0.2, 3.0 / 7, 0.5})
         edge.points.push_back({145 + double(edge.points.size()), g});
     QTest::newRow("the lowest at the sweep's edge")
         << file(edge) << 0.5
         << QStringList{"实测 j.s1p：最低驻波比 1.50，在 145.000 MHz（扫频边缘：请扩大扫频范围）", "实测驻波比 ≤ 2：145.000 – 145.500 MHz",
-                       "实测最低驻波比处阻抗 75.0 + j0.0 欧", "剪切建议（目标 145 MHz）：谐振已在目标频率上，无需修剪"};
-    antenna::OnePort high;
+                       "实测最低驻波比处阻抗 75.0 + j0.0 欧", "剪切建议（目标 145 MHz）：谐振在扫频范围之外，请先扩大扫频范围再剪"};
+    rf::OnePort high;
     for (const double g : {0.6, 0.5, std::sqrt(0.3)})
         high.points.push_back({145 + double(high.points.size()), std::complex(0.0, g)});
     // |G| 0.6, 0.5 and 0.548, all inductive: an SWR of 4, 3 and 3.422, the
@@ -372,10 +396,24 @@ void TestTrimLog::measuredFigures_data()
 // What a measured sweep says, as the window and the command line show it.
 void TestTrimLog::measuredFigures()
 {
-    QFETCH(antenna::Measurement, m);
+    QFETCH(rf::Measurement, m);
     QFETCH(double, per10mm);
     QFETCH(QStringList, said);
-    const auto f = words::measuredFigures(m, per10mm ? std::optional(antenna::TrimFigure{per10mm, 0.332}) : std::nullopt, 145);
+    // The program's advice for the sweep, by the model's trim figure once
+    // the prediction is in: B cut at 0.332 of A, as the corrected J has it.
+    state::Document document;
+    calc::Calculated results;
+    results.frequency = QStringLiteral("145");
+    results.mhz = 145;
+    document.setResults(results);
+    if (per10mm) {
+        antenna::Prediction model;
+        model.mhz = 145;
+        model.corrected = antenna::JPole{1000, 332, 40, 46.25, 15}.antenna();
+        model.mhzPer10mm = per10mm;
+        document.setPrediction(model);
+    }
+    const auto f = words::measuredFigures(m, document.advice(m), 145);
     QCOMPARE(f.lowest, said[0]);
     QCOMPARE(f.band, said[1]);
     QCOMPARE(f.impedance, said[2]);
@@ -426,12 +464,12 @@ void TestTrimLog::keptSweepLine()
 void TestTrimLog::measuredTrimLine()
 {
     antenna::Prediction model;
-    model.mhzPer10mmOfA = 1.006;
-    QCOMPARE(words::measuredTrimLine({0.93, 0.33}, &model), QStringLiteral("实测：A 每剪短 10 毫米，谐振升高 0.930 MHz；模型：1.006 MHz"));
-    QCOMPARE(words::measuredTrimLine({0.93, 0.33}, nullptr), QStringLiteral("实测：A 每剪短 10 毫米，谐振升高 0.930 MHz"));
-    model.mhzPer10mmOfA = 0.0125;
-    QCOMPARE(words::measuredTrimLine({0.0999, 0.33}, &model), QStringLiteral("实测：A 每剪短 10 毫米，谐振升高 99.9 kHz；模型：12.5 kHz"));
-    QCOMPARE(words::measuredTrimLine({0.1, 0.33}, nullptr), QStringLiteral("实测：A 每剪短 10 毫米，谐振升高 0.100 MHz"));
+    model.mhzPer10mm = 1.006;
+    QCOMPARE(words::measuredTrimLine(trimOf(0.93, 0.33), &model), QStringLiteral("实测：A 每剪短 10 毫米，谐振升高 0.930 MHz；模型：1.006 MHz"));
+    QCOMPARE(words::measuredTrimLine(trimOf(0.93, 0.33), nullptr), QStringLiteral("实测：A 每剪短 10 毫米，谐振升高 0.930 MHz"));
+    model.mhzPer10mm = 0.0125;
+    QCOMPARE(words::measuredTrimLine(trimOf(0.0999, 0.33), &model), QStringLiteral("实测：A 每剪短 10 毫米，谐振升高 99.9 kHz；模型：12.5 kHz"));
+    QCOMPARE(words::measuredTrimLine(trimOf(0.1, 0.33), nullptr), QStringLiteral("实测：A 每剪短 10 毫米，谐振升高 0.100 MHz"));
 }
 
 QTEST_GUILESS_MAIN(TestTrimLog)
