@@ -130,7 +130,10 @@ void TestLiveSweep::eachCutSweptLive()
     QCOMPARE(swept.model, QStringLiteral("NanoVNA-H"));
     QVERIFY2(std::abs(swept.resonance - resonances[cut]) < 0.05, qPrintable(QString::number(swept.resonance)));
     QVERIFY(swept.lowest.startsWith(QStringLiteral("实测 实时 NanoVNA-H：最低驻波比 ")));
-    QVERIFY2(swept.advice.startsWith(QStringLiteral("剪切建议（目标 145 MHz）：A 加长约 ")), qPrintable(swept.advice));
+    // (the simulated J's 60 ohms there want the feed tap lower)
+    QVERIFY2(swept.advice.startsWith(QStringLiteral("剪切建议（目标 145 MHz）：A ")), qPrintable(swept.advice));
+    QVERIFY2(swept.advice.endsWith(QStringLiteral(" 毫米")) && swept.advice.contains(QStringLiteral("；馈电点下移约 ")),
+             qPrintable(swept.advice));
 }
 
 void TestLiveSweep::keptInTheLog()
@@ -332,6 +335,7 @@ private slots:
     void coaxTakenOut();
     void rawViewOneClickAway();
     void keptWithWhatWasTakenOut();
+    void tapMovedOffTheAntennaNotKept();
 
 private:
     QString text(const char *name) const { return window->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
@@ -537,6 +541,22 @@ void TestCalibration::keptWithWhatWasTakenOut()
     QVERIFY(back.through.has_value());
     QCOMPARE(back.calibrated, rf::Calibrated::ByProgram);
     QVERIFY(std::abs(back.summary.best.swr - kept.summary.best.swr) < 0.005);
+}
+
+// A tap move that would take the feed below the bend: said, and not kept.
+void TestCalibration::tapMovedOffTheAntennaNotKept()
+{
+    const auto before = document->trimLog().kept.size();
+    closer->seen.clear();
+    panel->keep(antenna::Cut{{{'A', 0}, {'C', 1000}}, 'C'}, QString());
+    QTRY_COMPARE(closer->seen.size(), 1u);
+    QVERIFY2(closer->seen.front().text.startsWith(QStringLiteral("未保存：这样馈电点将在弯头以上 -")),
+             qPrintable(closer->seen.front().text));
+    QCOMPARE(document->trimLog().kept.size(), before);
+    // A move that stays on it is kept.
+    panel->keep(antenna::Cut{{{'A', 0}, {'C', -2}}, 'C'}, QString());
+    QCOMPARE(document->trimLog().kept.size(), before + 1);
+    QCOMPARE(closer->seen.size(), 1u);
 }
 
 int main(int argc, char *argv[]) { return uitest::run<TestLiveSweep, TestAnalyserFaults, TestCalibration>(argc, argv); }

@@ -127,12 +127,16 @@ sys.exit(0 if ok else "FAIL: --predict with an installation: " + sys.argv[1][:60
 import json, sys
 m = json.loads(sys.argv[1])
 keys = {"file", "points", "z0_ohm", "first_mhz", "last_mhz", "best", "swr2_band_mhz", "z_at_best", "target_mhz",
-        "cut_mm"}
+        "cut_mm", "advice_mm"}
 r, x = m["z_at_best"]
+cut, change = m["cut_mm"], m["advice_mm"]
 ok = (set(m) == keys and m["points"] == 3 and (m["first_mhz"], m["last_mhz"], m["z0_ohm"]) == (144, 146, 50)
       and 60 < r < 65 and -2 < x < 0
       and set(m["best"]) == {"mhz", "swr"} and 144.5 < m["best"]["mhz"] < 145 and m["swr2_band_mhz"] == [144, 146]
-      and m["target_mhz"] == 145 and set(m["cut_mm"]) == {"A", "B"} and 0 < m["cut_mm"]["B"] < m["cut_mm"]["A"] < 5)
+      and m["target_mhz"] == 145 and set(cut) == {"A", "B"} and 0 < cut["B"] < cut["A"] < 10
+      # each new length less the old; over 50 ohms, the feed tap lower
+      and set(change) == {"A", "B", "C"} and change["A"] == -cut["A"] and change["B"] == -cut["B"]
+      and -10 < change["C"] < 0)
 sys.exit(0 if ok else "FAIL: --measured --json: " + sys.argv[1])' "$out" || exit 1
     out=$("${nodisplay[@]}" LC_ALL= LANG=zh_CN.UTF-8 "$bin" --measured "$data/gamma-ri-mhz.s1p") ||
         { echo "FAIL: --measured exits with $?"; exit 1; }

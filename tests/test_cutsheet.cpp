@@ -41,11 +41,19 @@ QString adviceText(const antenna::Advice &advice)
     return cut ? QStringLiteral("A %1 mm, B %2 mm").arg((*cut)['A']).arg((*cut)['B']) : QStringLiteral("none");
 }
 
-// What to cut for a sweep by a trim figure, if there is one.
-antenna::Advice adviceBy(const std::optional<antenna::TrimFigure> &trim, const rf::Measurement &m)
+// What to cut for a sweep by a trim figure, if there is one, and how the
+// model says the tap moves the impedance, if it does.
+antenna::Advice adviceBy(const std::optional<antenna::TrimFigure> &trim, const rf::Measurement &m,
+                         const std::optional<antenna::Sensitivity> &model)
 {
     if (!trim)
         return antenna::NoAdvice::NoTrimFigure;
+    if (model) {
+        auto s = *model;
+        s.trim = *trim;
+        if (auto both = antenna::cutAndTapFor(m.data, 145, s))
+            return *both;
+    }
     return antenna::cutFor(m.summary.best.mhz, 145, *trim);
 }
 
@@ -359,8 +367,9 @@ void TestCutSheet::trimFigure()
     QCOMPARE(bool(want), expected != u"none");
     const auto sheet = form->cutSheet();
     QVERIFY(sheet);
-    QCOMPARE(adviceText(sheet->advice), adviceText(adviceBy(want, sheet->measured.back())));
-    const auto advice = words::measuredFigures(sheet->measured.back(), adviceBy(want, sheet->measured.back()), 145).cut;
+    const auto tap = window ? window->prediction()->sensitivity : std::nullopt;
+    QCOMPARE(adviceText(sheet->advice), adviceText(adviceBy(want, sheet->measured.back(), tap)));
+    const auto advice = words::measuredFigures(sheet->measured.back(), adviceBy(want, sheet->measured.back(), tap), 145).cut;
     if (window)
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("cutAdvice"))->text(), advice);
 #ifndef Q_OS_WIN

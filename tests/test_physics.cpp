@@ -11,7 +11,9 @@
 #include "antenna/installation.h"
 #include "antenna/nec2c.h"
 #include "antenna/prediction.h"
+#include "calc/calculation.h"
 #include "rf/measurement.h"
+#include "state/document.h"
 #include "rf/touchstone.h"
 #include "words/words.h"
 
@@ -121,6 +123,8 @@ private slots:
     void currentsOnMastAndCoax_data();
     void currentsOnMastAndCoax();
     void measuredCutMovesTheResonanceToF();
+    void cutAndTapBringTheSwrDown_data();
+    void cutAndTapBringTheSwrDown();
 };
 
 // What every NEC user knows: a thin half-wave dipole is fed with about
@@ -350,6 +354,56 @@ void TestPhysics::measuredCutMovesTheResonanceToF()
     QVERIFY(cut['A'] < 0); // resonating high: longer elements
     const double after = resonance({j.a - cut['A'], j.b - cut['B'], j.c, j.d, j.tube}, 145);
     QVERIFY2(std::abs(after - 145) < 1.45, qPrintable(QStringLiteral("%1 mm, %2 MHz").arg(cut['A']).arg(after)));
+}
+
+void TestPhysics::cutAndTapBringTheSwrDown_data()
+{
+    QTest::addColumn<double>("tap"); // of where it belongs
+    QTest::newRow("the tap 30 % too low, 2 % long") << 0.7;
+    QTest::newRow("the tap 30 % too high, 2 % long") << 1.3;
+}
+
+// A J built 2 % long with its tap well off, simulated and read as if
+// measured: the cut and the tap move advised, made in the model, bring the
+// SWR at f below 1.3, where a cut alone leaves the mismatch the tap makes.
+void TestPhysics::cutAndTapBringTheSwrDown()
+{
+    QFETCH(double, tap);
+    const auto &right = prediction8mm().corrected; // resonates at 145 MHz, matched
+    const auto built = antenna::scaled(right, 1.02, right['C'] * tap);
+    const auto solvedAlone = [](const antenna::Antenna &a) {
+        return feedOf(antenna::antennaStructure(a, a.type->segmentation(a, 145)), antenna::bandAround(145));
+    };
+    const auto measured = rf::measurement(QStringLiteral("simulated"), {}, solvedAlone(built));
+    QVERIFY2(measured.data.swrAt(145) > 1.4, qPrintable(QString::number(measured.data.swrAt(145))));
+
+    state::Document document;
+    calc::Calculated results;
+    results.frequency = QStringLiteral("145");
+    results.mhz = 145;
+    results.lengths = *calc::lengthsAt(145);
+    document.setResults(results);
+    state::Inputs inputs;
+    inputs.conductor.diameter = 8;
+    inputs.asBuilt.emplace();
+    for (const char letter : QByteArrayView("ABCD"))
+        inputs.asBuilt->emplace_back(letter, built[letter]);
+    document.setInputs(inputs);
+    const auto made = antenna::predict(*document.job(), antenna::Nec2c());
+    QVERIFY(std::holds_alternative<antenna::Prediction>(made));
+    QVERIFY(std::get<antenna::Prediction>(made).sensitivity.has_value());
+    document.setPrediction(std::get<antenna::Prediction>(made));
+
+    const auto advice = document.advice(measured);
+    QVERIFY(std::holds_alternative<antenna::Cut>(advice));
+    const auto &cut = std::get<antenna::Cut>(advice);
+    QCOMPARE(cut.tap, 'C');
+    QVERIFY2(tap < 1 ? cut['C'] < 0 : cut['C'] > 0, qPrintable(QString::number(cut['C']))); // up from too low
+    auto trimmed = built;
+    for (const auto &[letter, mm] : cut.mm)
+        trimmed.set(letter, built[letter] - mm);
+    const double after = solvedAlone(trimmed).swrAt(145);
+    QVERIFY2(after < 1.3, qPrintable(QStringLiteral("SWR %1 after %2").arg(after).arg(words::cutAdvice(cut))));
 }
 
 void TestPhysics::currentsOnMastAndCoax_data()

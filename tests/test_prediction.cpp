@@ -204,7 +204,9 @@ void TestPrediction::predictionStopsOnTrouble()
     const auto made = antenna::predict(j145(15).antenna(), 145, circuit);
     QVERIFY(std::holds_alternative<Problem>(made));
     QCOMPARE(std::get<Problem>(made).kind, problem);
-    QVERIFY2(circuit.calls <= failAfter + 4, qPrintable(QString::number(circuit.calls)));
+    // (the batch it failed in is asked whole: the largest is the corrected
+    // band's, the shorter one's and the tap's two, in two parts each)
+    QVERIFY2(circuit.calls <= failAfter + 8, qPrintable(QString::number(circuit.calls)));
 }
 
 void TestPrediction::summarizeAtTheEdges_data()

@@ -123,7 +123,7 @@ coproc simulator { exec python3 "$(dirname "$0")/nanovna_sim.py" --protocol text
     --resonance 145.4 --link "$work/vna"; }
 pids+=($simulator_PID)
 read -r _ <&"${simulator[0]}"
-swept="notification 扫频完成，实测 实时 NanoVNA-H：最低驻波比 1.20，在 145.400 MHz，剪切建议（目标 145 MHz）：A 加长约 4 毫米，B 加长约 1 毫米."
+swept="notification 扫频完成，实测 实时 NanoVNA-H：最低驻波比 1.20，在 145.400 MHz，剪切建议（目标 145 MHz）：A 剪短约 1 毫米；馈电点下移约 4 毫米."
 key alt+n
 hear "找到的分析仪."
 key alt+p

@@ -10,6 +10,7 @@
 #include "antenna/jpole.h"
 #include "antenna/prediction.h"
 #include "antenna/trimlog.h"
+#include "calc/calculation.h"
 #include "rf/measurement.h"
 #include "rf/touchstone.h"
 #include "state/document.h"
@@ -64,6 +65,15 @@ private slots:
     void keptSweepLine_data();
     void keptSweepLine();
     void measuredTrimLine();
+    void cutAndTap_data();
+    void cutAndTap();
+    void cutAndTapSaid_data();
+    void cutAndTapSaid();
+    void measuredTap_data();
+    void measuredTap();
+    void tapMovesAreNoCut();
+    void tapThatWouldLeaveTheAntenna_data();
+    void tapThatWouldLeaveTheAntenna();
 };
 
 void TestTrimLog::cutAdvice_data()
@@ -123,6 +133,7 @@ antenna::KeptSweep kept(const QDateTime &time, double cutA, double cutB, const Q
 } // namespace
 
 Q_DECLARE_METATYPE(antenna::KeptSweep)
+Q_DECLARE_METATYPE(std::complex<double>)
 
 void TestTrimLog::measuredTrim_data()
 {
@@ -470,6 +481,214 @@ void TestTrimLog::measuredTrimLine()
     model.mhzPer10mm = 0.0125;
     QCOMPARE(words::measuredTrimLine(trimOf(0.0999, 0.33), &model), QStringLiteral("实测：A 每剪短 10 毫米，谐振升高 99.9 kHz；模型：12.5 kHz"));
     QCOMPARE(words::measuredTrimLine(trimOf(0.1, 0.33), nullptr), QStringLiteral("实测：A 每剪短 10 毫米，谐振升高 0.100 MHz"));
+}
+
+namespace {
+
+// An antenna whose feed impedance is exactly of the form the advice
+// assumes: a cut slides the curve up in frequency by `mhzPerMm` for each
+// millimetre off A, and each millimetre the tap moves up adds `perMmUp`.
+struct Circuit
+{
+    double resonance = 145, ohms = 50;
+    std::complex<double> perMmUp{2.5, -1.5};
+    double mhzPerMm = 0.1;
+    double slope = 30; // ohms of reactance for each MHz
+
+    std::complex<double> z(double f, double cutA, double up) const
+    {
+        return {ohms + up * perMmUp.real(), slope * (f - mhzPerMm * cutA - resonance) + up * perMmUp.imag()};
+    }
+    rf::OnePort sweep() const
+    {
+        std::vector<rf::PortPoint> points;
+        for (int i = 0; i <= 80; ++i)
+            points.push_back({141 + i * 0.1, z(141 + i * 0.1, 0, 0)});
+        return rf::OnePort::ofImpedances(points);
+    }
+    antenna::Sensitivity sensitivity() const
+    {
+        antenna::Sensitivity s{trimOf(mhzPerMm * 10, 0.332), {'C', {}}};
+        for (int i = 0; i <= 20; ++i)
+            s.tap.ohmsPerMm.push_back({138 + i * 0.75, perMmUp});
+        return s;
+    }
+};
+
+} // namespace
+
+void TestTrimLog::cutAndTap_data()
+{
+    QTest::addColumn<double>("resonance");
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<std::complex<double>>("perMmUp");
+    QTest::newRow("low and too high an impedance: cut, tap down") << 144.0 << 70.0 << std::complex<double>(2.5, -1.5);
+    QTest::newRow("high and too low: add, tap up") << 146.5 << 35.0 << std::complex<double>(2.5, -1.5);
+    QTest::newRow("on frequency, mismatched: the tap's reactance undone by a cut")
+        << 145.0 << 80.0 << std::complex<double>(2.5, 1.0);
+    QTest::newRow("a tap that moves the resistance only") << 143.5 << 30.0 << std::complex<double>(4, 0);
+    QTest::newRow("on frequency and matched: nothing") << 145.0 << 50.0 << std::complex<double>(2.5, -1.5);
+}
+
+// The cut and the tap move advised, made on the antenna, bring its
+// impedance at f to 50 ohms.
+void TestTrimLog::cutAndTap()
+{
+    QFETCH(double, resonance);
+    QFETCH(double, ohms);
+    QFETCH(std::complex<double>, perMmUp);
+    Circuit j{resonance, ohms, perMmUp};
+    const auto cut = antenna::cutAndTapFor(j.sweep(), 145, j.sensitivity());
+    QVERIFY(cut.has_value());
+    QCOMPARE(cut->tap, 'C');
+    QCOMPARE(cut->mm.back().first, 'C');
+    QVERIFY(std::abs((*cut)['B'] - 0.332 * (*cut)['A']) < 1e-9);
+    const auto z = j.z(145, (*cut)['A'], -(*cut)['C']);
+    QVERIFY2(std::abs(z - 50.0) < 1, qPrintable(QStringLiteral("%1%2j").arg(z.real()).arg(z.imag())));
+}
+
+void TestTrimLog::cutAndTapSaid_data()
+{
+    QTest::addColumn<double>("cutA");
+    QTest::addColumn<double>("cutC"); // off the tap's height: down
+    QTest::addColumn<QString>("said");
+    QTest::newRow("cut and tap down") << 6.2 << 4.4 << "A 剪短约 6 毫米，B 剪短约 2 毫米；馈电点下移约 4 毫米";
+    QTest::newRow("added and tap up") << -9.0 << -3.0 << "A 加长约 9 毫米，B 加长约 3 毫米；馈电点上移约 3 毫米";
+    QTest::newRow("B rounding to nothing is not said") << 1.2 << 2.0 << "A 剪短约 1 毫米；馈电点下移约 2 毫米";
+    QTest::newRow("only the tap") << 0.3 << -5.0 << "谐振已在目标频率上，无需修剪；馈电点上移约 5 毫米";
+    QTest::newRow("the tap within half a millimetre") << 6.0 << 0.4 << "A 剪短约 6 毫米，B 剪短约 2 毫米";
+}
+
+void TestTrimLog::cutAndTapSaid()
+{
+    QFETCH(double, cutA);
+    QFETCH(double, cutC);
+    QFETCH(QString, said);
+    const antenna::Cut cut{{{'A', cutA}, {'B', cutA * 0.332}, {'C', cutC}}, 'C'};
+    QCOMPARE(words::cutAdvice(cut), said);
+}
+
+void TestTrimLog::measuredTap_data()
+{
+    QTest::addColumn<QList<double>>("cutsA"); // since the sweep before
+    QTest::addColumn<QList<double>>("cutsC");
+    QTest::addColumn<double>("up"); // the move the figure comes from; 0: none
+    QTest::newRow("the tap up 4 mm after a cut") << QList<double>{0, 5, 0} << QList<double>{0, 0, -4} << 4.0;
+    QTest::newRow("down 3 mm") << QList<double>{0, 0} << QList<double>{0, 3} << -3.0;
+    QTest::newRow("the latest of two moves") << QList<double>{0, 0, 0} << QList<double>{0, -2, 3} << -3.0;
+    QTest::newRow("moved with a cut: no figure") << QList<double>{0, 5} << QList<double>{0, -4} << 0.0;
+    QTest::newRow("the first sweep's move is no step") << QList<double>{0, 5} << QList<double>{-4, 0} << 0.0;
+}
+
+// How the impedance moved for each millimetre the builder moved the tap,
+// between the two sweeps either side of it.
+void TestTrimLog::measuredTap()
+{
+    QFETCH(QList<double>, cutsA);
+    QFETCH(QList<double>, cutsC);
+    QFETCH(double, up);
+    Circuit j{144, 60};
+    antenna::TrimLog log;
+    double cutA = 0, tapUp = 0;
+    for (qsizetype i = 0; i < cutsA.size(); ++i) {
+        if (i > 0) {
+            cutA += cutsA[i];
+            tapUp -= cutsC[i];
+        }
+        std::vector<rf::PortPoint> points;
+        for (int k = 0; k <= 40; ++k)
+            points.push_back({143 + k * 0.05, j.z(143 + k * 0.05, cutA, tapUp)});
+        log.kept.push_back({QDateTime::currentDateTime(), {{{'A', cutsA[i]}, {'C', cutsC[i]}}, 'C'}, {},
+                            rf::measurement(QStringLiteral("s"), {}, rf::OnePort::ofImpedances(points))});
+    }
+    const auto tap = log.measuredTap();
+    QCOMPARE(tap.has_value(), up != 0);
+    if (!tap)
+        return;
+    QCOMPARE(tap->letter, 'C');
+    QVERIFY(tap->ohmsPerMm.size() > 20);
+    for (const double f : {143.2, 144.0, 144.9}) {
+        const auto at = tap->at(f);
+        QVERIFY(at);
+        QVERIFY2(std::abs(*at - j.perMmUp) < 0.01, qPrintable(QStringLiteral("%1%2j at %3").arg(at->real()).arg(at->imag()).arg(f)));
+    }
+    QVERIFY(!tap->at(150));
+    // A type without a tap has none.
+    log.antenna = QStringLiteral("no such type");
+    QVERIFY(!log.measuredTap());
+}
+
+// The tap's moves in the log are no cut: the builder's trim figure is
+// from A and B alone, and the saved log gives its moves back as the tap's.
+void TestTrimLog::tapMovesAreNoCut()
+{
+    antenna::TrimLog log;
+    const QDateTime t(QDate(2026, 12, 13), QTime(10, 0), QTimeZone::utc());
+    const double resonances[] = {144, 145, 145.5};
+    const antenna::Cut cuts[] = {{{{'A', 0}, {'B', 0}, {'C', 0}}, 'C'},
+                                 {{{'A', 10}, {'B', 3.3}, {'C', -4}}, 'C'},
+                                 {{{'A', 5}, {'B', 1.6}, {'C', 2}}, 'C'}};
+    for (int i = 0; i < 3; ++i)
+        log.kept.push_back({t.addSecs(60 * i), cuts[i], {}, rf::measurement(QStringLiteral("s"), {}, dipAt(resonances[i]))});
+    const auto trim = log.measuredTrim();
+    QVERIFY(trim);
+    QCOMPARE(trim->share.size(), 2u);
+    QCOMPARE(trim->share.back().first, 'B');
+    QVERIFY(std::abs(trim->mhzPer10mm - 1) < 1e-9);
+    QVERIFY2(words::keptSweepLine(log, 1).contains(QStringLiteral("馈电点上移 4.0 毫米")), qPrintable(words::keptSweepLine(log, 1)));
+    QVERIFY2(words::keptSweepLine(log, 2).contains(QStringLiteral("馈电点下移 2.0 毫米")), qPrintable(words::keptSweepLine(log, 2)));
+    QTemporaryDir dir;
+    QVERIFY(!antenna::saveTrimLog(log, dir.path()));
+    const auto opened = antenna::openTrimLog(dir.path());
+    QVERIFY(std::holds_alternative<antenna::TrimLog>(opened));
+    const auto &back = std::get<antenna::TrimLog>(opened).kept;
+    QCOMPARE(back[1].cut, cuts[1]);
+    QCOMPARE(back[2].cut, cuts[2]);
+}
+
+void TestTrimLog::tapThatWouldLeaveTheAntenna_data()
+{
+    QTest::addColumn<double>("c"); // the tap as built, mm above the bend
+    QTest::addColumn<double>("cutSoFar"); // off C in the log, before the sweep
+    QTest::addColumn<bool>("advised");
+    QTest::newRow("room to move down") << 48.0 << 0.0 << true;
+    QTest::newRow("below the bend") << 4.0 << 0.0 << false;
+    QTest::newRow("below the bend after the moves kept") << 48.0 << 45.0 << false;
+}
+
+// Where the tap would have to go below the bend, no advice: the
+// measurement or the lengths as built are not what the model can reach.
+void TestTrimLog::tapThatWouldLeaveTheAntenna()
+{
+    QFETCH(double, c);
+    QFETCH(double, cutSoFar);
+    QFETCH(bool, advised);
+    state::Document document;
+    calc::Calculated results;
+    results.frequency = QStringLiteral("145");
+    results.mhz = 145;
+    document.setResults(results);
+    Circuit j{144, 80}; // over 50 ohms: down some 12 mm
+    antenna::Prediction model;
+    model.mhz = 145;
+    model.asCut = antenna::JPole{1500, 500, c, 46, 15}.antenna();
+    model.corrected = model.asCut;
+    model.sensitivity = j.sensitivity();
+    document.setPrediction(model);
+    antenna::TrimLog log;
+    log.kept.push_back({QDateTime::currentDateTime(), {{{'C', cutSoFar}}, 'C'}, {},
+                        rf::measurement(QStringLiteral("s"), {}, j.sweep())});
+    document.setTrimLog(log);
+    const auto advice = document.advice(rf::measurement(QStringLiteral("s"), {}, j.sweep()));
+    if (advised) {
+        QVERIFY(std::holds_alternative<antenna::Cut>(advice));
+        QVERIFY(std::get<antenna::Cut>(advice)['C'] > 10);
+    } else {
+        QVERIFY(std::holds_alternative<antenna::NoAdvice>(advice));
+        QCOMPARE(std::get<antenna::NoAdvice>(advice), antenna::NoAdvice::TapOutside);
+        QVERIFY(words::measuredFigures(rf::measurement(QStringLiteral("s"), {}, j.sweep()), advice, 145)
+                    .cut.contains(QStringLiteral("馈电点须移出天线")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTrimLog)

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace antenna {
@@ -69,13 +70,20 @@ const char *calibratedName(rf::Calibrated c)
     return "";
 }
 
-// The dimensions cut anywhere in the log, in the order they come.
-QByteArray lettersCut(const std::vector<KeptSweep> &kept)
+// The tap of the log's type, if it has one.
+std::optional<char> tapOf(const TrimLog &log)
+{
+    const auto *type = antennaType(log.antenna);
+    return type ? type->match() : std::nullopt;
+}
+
+// The dimensions cut anywhere in the log, in the order they come, but the tap.
+QByteArray lettersCut(const std::vector<KeptSweep> &kept, std::optional<char> tap)
 {
     QByteArray letters;
     for (const auto &k : kept) {
         for (const auto &[letter, mm] : k.cut.mm) {
-            if (!letters.contains(letter))
+            if (!letters.contains(letter) && letter != tap)
                 letters += letter;
         }
     }
@@ -94,7 +102,7 @@ std::vector<double> TrimLog::resonances() const
 
 std::optional<TrimFigure> TrimLog::measuredTrim() const
 {
-    const auto letters = lettersCut(kept);
+    const auto letters = lettersCut(kept, tapOf(*this));
     if (letters.isEmpty())
         return std::nullopt;
     const char first = letters.front();
@@ -128,6 +136,33 @@ std::optional<TrimFigure> TrimLog::measuredTrim() const
     for (qsizetype l = 0; l < letters.size(); ++l)
         trim.share.emplace_back(letters[l], totals[std::size_t(l)] / totals.front());
     return trim;
+}
+
+std::optional<TapFigure> TrimLog::measuredTap() const
+{
+    const auto tap = tapOf(*this);
+    if (!tap)
+        return std::nullopt;
+    // The latest pair, the nearest the antenna as it is now.
+    for (std::size_t i = kept.size(); i-- > 1;) {
+        const auto &before = kept[i - 1].measurement.data, &after = kept[i].measurement.data;
+        const auto &moves = kept[i].cut.mm;
+        const double moved = -kept[i].cut[*tap]; // up: less of it cut off
+        const bool tapOnly = std::all_of(moves.begin(), moves.end(), [&](const auto &m) {
+            return m.first == *tap || std::abs(m.second) < 0.05;
+        });
+        if (!tapOnly || std::abs(moved) < 0.05)
+            continue;
+        // Over the frequencies both sweeps cover.
+        TapFigure figure{*tap, {}};
+        for (const auto &p : after.points) {
+            if (before.size() > 1 && p.mhz >= before.mhz(0) && p.mhz <= before.mhz(before.size() - 1))
+                figure.ohmsPerMm.push_back({p.mhz, (after.zAt(p.mhz) - before.zAt(p.mhz)) / moved});
+        }
+        if (figure.ohmsPerMm.size() > 1)
+            return figure;
+    }
+    return std::nullopt;
 }
 
 std::optional<TrimLogError> saveTrimLog(const TrimLog &log, const QString &folder)
@@ -214,6 +249,8 @@ std::variant<TrimLog, TrimLogError> openTrimLog(const QString &folder)
             const auto mm = cutJson.value(QString(QLatin1Char(letter)));
             if (!mm.isUndefined())
                 k.cut.mm.emplace_back(letter, mm.toDouble());
+            if (!mm.isUndefined() && letter == type->match())
+                k.cut.tap = letter;
         }
         k.note = cut.value(QStringLiteral("note")).toString();
         const QString port = cut.value(QStringLiteral("port")).toString();

@@ -14,6 +14,27 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+
+// Why no advice is given, as the JSON names it.
+QString noAdviceName(antenna::NoAdvice why)
+{
+    switch (why) {
+    case antenna::NoAdvice::OutsideSweep:
+        return QStringLiteral("resonance_outside_sweep");
+    case antenna::NoAdvice::Uncalibrated:
+        return QStringLiteral("uncalibrated");
+    case antenna::NoAdvice::TapOutside:
+        return QStringLiteral("tap_outside_antenna");
+    case antenna::NoAdvice::NoTarget:
+    case antenna::NoAdvice::NoTrimFigure:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 int printMeasured(const Options &options, const antenna::Solver &solver)
 {
     const auto &file = *options.measured;
@@ -80,18 +101,22 @@ int printMeasurement(const rf::Measurement &m, const Options &options, const ant
             o.insert(QStringLiteral("calibration"),
                      m.calibrated == rf::Calibrated::ByProgram ? QStringLiteral("program") : QStringLiteral("none"));
         if (const auto *advised = std::get_if<antenna::Cut>(&advice)) {
-            QJsonObject cut;
-            for (const auto &[letter, mm] : advised->mm)
-                cut.insert(QString(QLatin1Char(letter)), rounded(mm, 1));
+            // What to cut off (the tap's move is no cut), and each
+            // dimension's new length less its old: the tap's up.
+            QJsonObject cut, change;
+            for (const auto &[letter, mm] : advised->mm) {
+                if (letter != advised->tap)
+                    cut.insert(QString(QLatin1Char(letter)), rounded(mm, 1));
+                change.insert(QString(QLatin1Char(letter)), rounded(-mm, 1) + 0.0);
+            }
             o.insert(QStringLiteral("target_mhz"), target);
             o.insert(QStringLiteral("cut_mm"), cut);
-        } else if (const auto why = std::get<antenna::NoAdvice>(advice);
-                   why == antenna::NoAdvice::OutsideSweep || why == antenna::NoAdvice::Uncalibrated) {
+            o.insert(QStringLiteral("advice_mm"), change);
+        } else if (const auto why = std::get<antenna::NoAdvice>(advice); why != antenna::NoAdvice::NoTarget
+                                                                         && why != antenna::NoAdvice::NoTrimFigure) {
             // A target, and why nothing is said of it.
             o.insert(QStringLiteral("target_mhz"), target);
-            o.insert(QStringLiteral("no_advice"), why == antenna::NoAdvice::OutsideSweep
-                                                      ? QStringLiteral("resonance_outside_sweep")
-                                                      : QStringLiteral("uncalibrated"));
+            o.insert(QStringLiteral("no_advice"), noAdviceName(why));
         }
         printOut(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) + u'\n');
     } else {

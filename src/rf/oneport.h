@@ -6,6 +6,7 @@
 #include "rf/swr.h"
 
 #include <complex>
+#include <optional>
 #include <vector>
 
 namespace rf {
@@ -54,6 +55,10 @@ struct OnePort
     std::complex<double> gammaAt(double mhz) const;
     std::complex<double> zAt(double mhz) const;
     double swrAt(double mhz) const { return rf::swrAt(swr(), mhz); }
+
+    // The resonance nearest `near`: where the reactance passes through
+    // zero, between the points either side; none where it never does.
+    std::optional<double> resonanceNear(double near) const;
 
     std::complex<double> impedance(std::complex<double> gamma) const;
     std::complex<double> reflection(std::complex<double> z) const;

@@ -58,6 +58,12 @@ public:
     std::optional<antenna::Job> job() const;
 
     const std::optional<antenna::Prediction> &prediction() const { return predicted; }
+    // The antenna as the trim log leaves it: as the prediction modelled it
+    // (as built, or as calculated), less every cut kept since.
+    std::optional<antenna::Antenna> trimmed() const;
+    // How the antenna answers a cut and a tap move: the model's figures,
+    // each replaced by the builder's own once the trim log has them.
+    std::optional<antenna::Sensitivity> sensitivity() const;
     // Imported, in the order they came, the last latest.
     const std::vector<rf::Measurement> &measurements() const { return measured; }
     const std::optional<rf::Measurement> &live() const { return liveSweep; }

@@ -476,11 +476,17 @@ void AnalyserPanel::keep(std::optional<antenna::Cut> cut, const QString &given)
         const auto before = log.kept.empty() ? antenna::Advice(antenna::NoAdvice::NoTarget)
                                              : document->advice(log.kept.back().measurement);
         if (const auto *cut = std::get_if<antenna::Cut>(&before)) {
+            advised.tap = cut->tap;
             for (const auto &[letter, mm] : cut->mm)
                 advised.mm.emplace_back(letter, std::round(mm * 2) / 2);
         } else {
             for (const char letter : document->inputs().type->resonant())
                 advised.mm.emplace_back(letter, 0.0);
+        }
+        // The feed tap's move too, for a type that has one.
+        if (const auto tap = document->inputs().type->match(); tap && !advised.tap) {
+            advised.mm.emplace_back(*tap, 0.0);
+            advised.tap = *tap;
         }
         const auto said = words::analyserPanel();
         QDialog dialog(this);
@@ -488,13 +494,15 @@ void AnalyserPanel::keep(std::optional<antenna::Cut> cut, const QString &given)
         auto *form = new QFormLayout(&dialog);
         std::vector<QDoubleSpinBox *> boxes;
         for (const auto &[letter, mm] : advised.mm) {
+            const bool tap = letter == advised.tap;
             auto *box = new QDoubleSpinBox(&dialog);
             box->setRange(-10000, 10000);
             box->setDecimals(1);
-            box->setValue(mm);
+            box->setValue(tap ? -mm : mm); // the tap's box says how far up
             box->setSuffix(words::installation().millimetres);
-            box->setAccessibleName(words::cutSinceSpoken(letter));
-            form->addRow(words::cutSince(letter, log.kept.empty(), boxes.empty()), box);
+            box->setAccessibleName(tap ? words::tapMovedSpoken() : words::cutSinceSpoken(letter));
+            form->addRow(tap ? words::tapMoved(log.kept.empty()) : words::cutSince(letter, log.kept.empty(), boxes.empty()),
+                         box);
             boxes.push_back(box);
         }
         auto *text = new QLineEdit(&dialog);
@@ -510,8 +518,18 @@ void AnalyserPanel::keep(std::optional<antenna::Cut> cut, const QString &given)
             return;
         cut = advised;
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            cut->mm[i].second = boxes[i]->value();
+            cut->mm[i].second = cut->mm[i].first == advised.tap ? -boxes[i]->value() : boxes[i]->value();
         note = text->text();
+    }
+    // A tap moved off the antenna is no antenna the log can follow.
+    if (auto after = document->trimmed()) {
+        for (const auto &[letter, mm] : cut->mm)
+            after->set(letter, (*after)[letter] - mm);
+        if (cut->tap && !after->type->shapely(after->mm)) {
+            messages.show({words::tapOffTheAntenna((*after)[cut->tap]), rt::MessageIcon::Exclamation,
+                           words::analyserPanel().keepTitle});
+            return;
+        }
     }
     auto kept = *document->live();
     kept.label = words::keptLabel(log.kept.size() + 1);

@@ -679,10 +679,6 @@
         <translation>天线类型(&amp;Y)：</translation>
     </message>
     <message>
-        <source>antenna type</source>
-        <translation>天线类型</translation>
-    </message>
-    <message>
         <source>Simulating %1 MHz with nec2c…</source>
         <translation>正在用 nec2c 计算 %1 MHz……</translation>
     </message>
@@ -1424,6 +1420,47 @@ Where it stands (INSTALLATION, with --predict):
     <message>
         <source>calibrated</source>
         <translation>已校准</translation>
+    </message>
+    <message>
+        <source>to reach %1 MHz: the feed tap would have to leave the antenna (above the short element&apos;s top or below the bend); check the measurement and the lengths as built</source>
+        <translation>要达到 %1 MHz：馈电点须移出天线（高于短振子顶端或低于弯头）；请检查测量结果和实际尺寸</translation>
+    </message>
+    <message>
+        <source>feed tap %1 mm up</source>
+        <translation>馈电点上移 %1 毫米</translation>
+    </message>
+    <message>
+        <source>feed tap %1 mm down</source>
+        <translation>馈电点下移 %1 毫米</translation>
+    </message>
+    <message>
+        <source>move the feed tap up about %1 mm</source>
+        <translation>馈电点上移约 %1 毫米</translation>
+    </message>
+    <message>
+        <source>move the feed tap down about %1 mm</source>
+        <translation>馈电点下移约 %1 毫米</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the cut; the tap&apos;s move</comment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>Feed tap moved up before the start, mm (negative: down) (&amp;T):</source>
+        <translation>开始前馈电点上移，毫米（负为下移）(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Feed tap moved up since the last, mm (negative: down) (&amp;T):</source>
+        <translation>上次以来馈电点上移，毫米（负为下移）(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>feed tap moved up since the last mm</source>
+        <translation>上次以来馈电点上移的毫米数</translation>
+    </message>
+    <message>
+        <source>Not kept: that would put the feed tap %1 mm above the bend, off the antenna (it must stay above the bend and below the short element&apos;s top). Check the move and the lengths as built.</source>
+        <translation>未保存：这样馈电点将在弯头以上 %1 毫米处，已离开天线（馈电点须在弯头以上、短振子顶端以下）。请检查移动量和实际尺寸。</translation>
     </message>
 </context>
 <context>

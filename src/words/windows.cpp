@@ -208,6 +208,21 @@ QString cutSince(char letter, bool beforeAny, bool leading)
     return beforeAny ? Tolvera::tr("%1 cut before the start (&%1):").arg(l) : Tolvera::tr("%1 cut since the last (&%1):").arg(l);
 }
 
+QString tapMoved(bool beforeAny)
+{
+    return beforeAny ? Tolvera::tr("Feed tap moved up before the start, mm (negative: down) (&T):")
+                     : Tolvera::tr("Feed tap moved up since the last, mm (negative: down) (&T):");
+}
+
+QString tapMovedSpoken() { return Tolvera::tr("feed tap moved up since the last mm"); }
+
+QString tapOffTheAntenna(double mm)
+{
+    return Tolvera::tr("Not kept: that would put the feed tap %1 mm above the bend, off the antenna (it must stay "
+                       "above the bend and below the short element's top). Check the move and the lengths as built.")
+        .arg(decimals(mm, 1));
+}
+
 QString cutSinceSpoken(char letter) { return Tolvera::tr("%1 cut since the last mm").arg(QLatin1Char(letter)); }
 
 QString keptLabel(std::size_t number) { return Tolvera::tr("sweep %1").arg(number); }

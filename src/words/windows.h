@@ -98,6 +98,11 @@ QString trimLogFolder(const QString &date);
 // it, "开始前 A 已剪短(&A)：" before any sweep was kept; and what a screen
 // reader calls them.
 QString cutSince(char letter, bool beforeAny, bool leading);
+// "馈电点上移（毫米，负为下移）(&T)：" in the keep dialog, and as spoken.
+QString tapMoved(bool beforeAny);
+QString tapMovedSpoken();
+// Why a tap move is not kept: it would leave the feed tap at `mm` from the bend.
+QString tapOffTheAntenna(double mm);
 QString cutSinceSpoken(char letter);
 QString keptLabel(std::size_t number);
 QString keptSaid(const QString &line);
