@@ -1233,6 +1233,46 @@ Where it stands (INSTALLATION, with --predict):
         <source>sweep %1 at %2, %3: %4</source>
         <translation>第 %1 次（%2），%3：%4</translation>
     </message>
+    <message>
+        <source>collinear J (two half-waves over a J match, one tube)</source>
+        <translation>共线 J 型天线（J 形匹配段上叠两节半波，一根管）</translation>
+    </message>
+    <message>
+        <source>height of the short leg, from the bottom of the U bend to its top</source>
+        <translation>短臂高度，从U形弯底部到顶端</translation>
+    </message>
+    <message>
+        <source>lower radiator, from the height of the short leg&apos;s top to the phasing stub&apos;s lower tube</source>
+        <translation>下辐射段，从短臂顶端的高度到相位短截线的下管</translation>
+    </message>
+    <message>
+        <source>length of the phasing stub, from the radiator to its short</source>
+        <translation>相位短截线长度，从辐射体到其短路端</translation>
+    </message>
+    <message>
+        <source>width of the phasing stub, between its two tubes</source>
+        <translation>相位短截线宽度，即其两管之间的间距</translation>
+    </message>
+    <message>
+        <source>upper radiator, from the phasing stub&apos;s upper tube to its top</source>
+        <translation>上辐射段，从相位短截线的上管到顶端</translation>
+    </message>
+    <message>
+        <source>spacing between the short leg and the radiator</source>
+        <translation>短臂与辐射体之间的间距</translation>
+    </message>
+    <message>
+        <source>total tube length along the centre lines, 2B + L + D + 2S + W + U</source>
+        <translation>沿中心线的管材总长度，2B + L + D + 2S + W + U</translation>
+    </message>
+    <message>
+        <source>seven lengths B,C,L,S,W,U,D in mm, all above 0, with C &lt; B, in this order or as B=… pairs</source>
+        <translation>应为七个尺寸 B,C,L,S,W,U,D（毫米），都大于 0，且 C &lt; B，按此顺序给出，或写作 B=… 的形式</translation>
+    </message>
+    <message>
+        <source>cannot model it: the lengths must all be above 0, with C &lt; B, the antenna at most five wavelengths tall, and S, W and D at most one</source>
+        <translation>无法建模：尺寸须都大于 0，且 C &lt; B，天线总高不超过五个波长，S、W 和 D 不超过一个波长</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
