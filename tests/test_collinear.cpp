@@ -5,11 +5,13 @@
 #include "antenna/collinear.h"
 #include "antenna/nec2c.h"
 #include "antenna/prediction.h"
+#include "antenna/trimlog.h"
 #include "antenna/types.h"
 #include "calc/calculation.h"
 #include "words/antennas.h"
 #include "words/words.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -120,6 +122,18 @@ std::vector<antenna::Point> looseEnds(const antenna::Structure &s)
     return loose;
 }
 
+// An analyser's sweep of an antenna resonating at `mhz`, 140 to 150 MHz.
+rf::OnePort resonatingAt(double mhz)
+{
+    rf::OnePort port{50, {}};
+    for (int i = 0; i <= 100; ++i) {
+        const double f = 140 + i * 0.1;
+        const std::complex<double> z(50, 300 * (f / mhz - mhz / f));
+        port.points.push_back({f, (z - 50.0) / (z + 50.0)});
+    }
+    return port;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<Problem::Kind>)
@@ -142,6 +156,7 @@ private slots:
     void correctedLengthsResonateAtF();
     void trimFigureCutsToF();
     void cebikGainOverAJ();
+    void trimLogKeepsItsLetters();
 };
 
 // Found by its name; its letters in their order, each said in words; the
@@ -427,6 +442,39 @@ void TestCollinear::cebikGainOverAJ()
     QVERIFY(c.takeoffDeg <= s.takeoffDeg);
     // His antenna is near resonance at 146 MHz in NEC-2 too.
     QVERIFY2(std::abs(col.summary().best.mhz - mhz) < mhz * 0.02, qPrintable(QString::number(col.summary().best.mhz)));
+}
+
+// A collinear J's trim log, saved and opened again: its cuts by their
+// letters in the order they were advised, U first, so that the builder's
+// own trim figure is still for U, as the model's is.
+void TestCollinear::trimLogKeepsItsLetters()
+{
+    antenna::TrimLog log;
+    log.antenna = QStringLiteral("collinear");
+    const double resonances[] = {143, 144, 145};
+    for (int i = 0; i < 3; ++i) {
+        const double off = i ? 10 : 0;
+        log.kept.push_back({QDateTime(QDate(2026, 5, 1), QTime(10, i), Qt::UTC),
+                            {{{'U', off}, {'L', off * 0.86}, {'S', off * 0.45}}},
+                            {},
+                            rf::measurement(QStringLiteral("%1").arg(i + 1), {rf::Origin::Kind::File, {}, {}, {}},
+                                            resonatingAt(resonances[i]))});
+    }
+    const auto before = log.measuredTrim();
+    QVERIFY(before && before->letter == 'U');
+    QTemporaryDir dir;
+    QVERIFY(!antenna::saveTrimLog(log, dir.path()));
+    const auto opened = antenna::openTrimLog(dir.path());
+    QVERIFY(std::holds_alternative<antenna::TrimLog>(opened));
+    const auto &again = std::get<antenna::TrimLog>(opened);
+    QCOMPARE(again.antenna, QStringLiteral("collinear"));
+    QCOMPARE(again.kept.size(), log.kept.size());
+    for (std::size_t i = 0; i < log.kept.size(); ++i)
+        QCOMPARE(again.kept[i].cut, log.kept[i].cut);
+    const auto after = again.measuredTrim();
+    QVERIFY(after);
+    QCOMPARE(after->letter, 'U');
+    QVERIFY(std::abs(after->mhzPer10mm - before->mhzPer10mm) < 1e-9);
 }
 
 QTEST_GUILESS_MAIN(TestCollinear)
