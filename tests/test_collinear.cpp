@@ -3,6 +3,7 @@
 
 #include "antenna/advice.h"
 #include "antenna/collinear.h"
+#include "antenna/installation.h"
 #include "antenna/nec2c.h"
 #include "antenna/prediction.h"
 #include "antenna/trimlog.h"
@@ -157,6 +158,7 @@ private slots:
     void trimFigureCutsToF();
     void cebikGainOverAJ();
     void trimLogKeepsItsLetters();
+    void whereItStands();
 };
 
 // Found by its name; its letters in their order, each said in words; the
@@ -475,6 +477,44 @@ void TestCollinear::trimLogKeepsItsLetters()
     QVERIFY(after);
     QCOMPARE(after->letter, 'U');
     QVERIFY(std::abs(after->mhzPer10mm - before->mhzPer10mm) < 1e-9);
+}
+
+// On a mast with coax and a choke over a ground: the mast clamped to the
+// middle of the bottom, the coax leaving the short leg at the feed and
+// hanging on the side away from the radiator, clear of the tube, down to
+// the ground; the ground plane's hub at the feed.
+void TestCollinear::whereItStands()
+{
+    const double mhz = 145;
+    const auto a = ruled(mhz, 15);
+    const auto c = antenna::Collinear::of(a);
+    antenna::Installation inst = overAverageGround();
+    inst.height = 10;
+    inst.mast = 40;
+    inst.coax = 5;
+    inst.choke = 1000;
+    QVERIFY(!antenna::refusal(inst, a, mhz));
+    const auto built = antenna::installedStructure(a, collinear().segmentation(a, mhz), inst, mhz);
+    const auto &s = built.structure;
+    QVERIFY(s.isValid());
+    const auto &clamp = s.wire(built.wires.clamp);
+    QCOMPARE(clamp.from, (antenna::Point{c.d / 2000, 0, 10}));
+    QVERIFY(clamp.to.z < 10 && clamp.to.x == clamp.from.x);
+    const auto &step = s.wire(built.wires.coaxStep);
+    QCOMPARE(step.from, (antenna::Point{0, 0, 10 + c.c / 1000}));
+    QVERIFY(std::abs(step.to.x + (5 + 15) / 1000.0) < 1e-12);
+    const auto &beside = s.wire(built.wires.coaxBeside);
+    QCOMPARE(beside.to.z, 10.0);
+    QCOMPARE(s.wire(built.wires.coaxBelow.back()).to.z, 0.0);
+    QVERIFY(built.wires.choke);
+    // The feed is the antenna's, in the middle of its feed wire.
+    QCOMPARE(s.feed(), built.wires.antenna.feed);
+    QCOMPARE(antenna::mountingOf(a, mhz, 10).coaxFrom.z, 10 + c.c / 1000);
+    // A mast too thick to leave the coax room is refused with the largest.
+    inst.mast = 45;
+    const auto refused = antenna::refusal(inst, a, mhz);
+    QVERIFY(refused && refused->kind == Problem::Kind::BadMast);
+    QVERIFY(refused->thickestMm < 45 && refused->thickestMm > 30);
 }
 
 QTEST_GUILESS_MAIN(TestCollinear)
