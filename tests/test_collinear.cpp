@@ -439,7 +439,8 @@ void TestCollinear::cebikGainOverAJ()
     const auto c = col.figures(), s = single.figures();
     qInfo("over average ground at 10 ft: the collinear J %.2f dBi at %g°, the J %.2f dBi at %g°: %.2f dB more",
           c.strongestDbi, c.takeoffDeg, s.strongestDbi, s.takeoffDeg, c.strongestDbi - s.strongestDbi);
-    QVERIFY2(c.strongestDbi - s.strongestDbi > 2.1 && c.strongestDbi - s.strongestDbi < 3.1,
+    // NEC-2 gives 2.6 dB where NEC-4 gave Cebik 2.3.
+    QVERIFY2(std::abs(c.strongestDbi - s.strongestDbi - 2.6) < 0.3,
              qPrintable(QString::number(c.strongestDbi - s.strongestDbi)));
     QVERIFY(c.takeoffDeg <= s.takeoffDeg);
     // His antenna is near resonance at 146 MHz in NEC-2 too.

@@ -137,9 +137,11 @@ public:
         return {s.feed(), {c.d / 2000, 0, bottom}, s.wire(w.j.feed).from, -1, n.j.shortBelowFeed, c.tube};
     }
     // The radiators and the stub set the resonance; the match's short leg
-    // stays as the rule gives it (scaled with them, the corrected match is
-    // a little worse in every case tried). U first: the free top a
-    // builder trims.
+    // stays as the rule gives it. Scaled with them, B matched a little
+    // better on tubes fat for the wavelength and worse where the match is
+    // worst, on thin ones (SWR at f 1.21 against 1.18 for 8 mm at 145 MHz,
+    // 1.27 against 1.25 for 20 mm at 50). U first: the free top a builder
+    // trims.
     QByteArrayView resonant() const override { return "ULS"; }
     std::optional<char> match() const override { return 'C'; }
     double highestMatch(const Antenna &antenna, double) const override { return highestFeedOfB * antenna['B']; }
