@@ -437,14 +437,16 @@ void TestCollinear::cebikGainOverAJ()
     QVERIFY(j);
     const auto &single = predicted({antenna::JPole::of(*j, cebikTube).antenna(), mhz, std::nullopt, ground});
     const auto c = col.figures(), s = single.figures();
-    qInfo("over average ground at 10 ft: the collinear J %.2f dBi at %g°, the J %.2f dBi at %g°: %.2f dB more",
-          c.strongestDbi, c.takeoffDeg, s.strongestDbi, s.takeoffDeg, c.strongestDbi - s.strongestDbi);
+    qInfo("over average ground at 10 ft: the collinear J %.2f dBi at %g°, the J %.2f dBi at %g°: %.2f dB more; "
+          "its lowest SWR %.2f at %.3f MHz",
+          c.strongestDbi, c.takeoffDeg, s.strongestDbi, s.takeoffDeg, c.strongestDbi - s.strongestDbi,
+          col.summary().best.swr, col.summary().best.mhz);
     // NEC-2 gives 2.6 dB where NEC-4 gave Cebik 2.3.
     QVERIFY2(std::abs(c.strongestDbi - s.strongestDbi - 2.6) < 0.3,
              qPrintable(QString::number(c.strongestDbi - s.strongestDbi)));
     QVERIFY(c.takeoffDeg <= s.takeoffDeg);
     // His antenna is near resonance at 146 MHz in NEC-2 too.
-    QVERIFY2(std::abs(col.summary().best.mhz - mhz) < mhz * 0.02, qPrintable(QString::number(col.summary().best.mhz)));
+    QVERIFY2(std::abs(col.summary().best.mhz - mhz) < mhz * 0.005, qPrintable(QString::number(col.summary().best.mhz)));
 }
 
 // A collinear J's trim log, saved and opened again: its cuts by their
