@@ -168,7 +168,8 @@ void TestCollinear::aTypeOfItsOwn()
     QCOMPARE(antenna::antennaType(u"collinear"), &collinear());
     QCOMPARE(QByteArray(collinear().letters().toByteArray()), QByteArray("BCLSWUD"));
     for (const char letter : QByteArray("BCLSWUDE"))
-        QVERIFY2(words::measures(collinear(), letter) != QString(QLatin1Char(letter)), qPrintable(QString(QLatin1Char(letter))));
+        QVERIFY2(words::measures(collinear(), letter) != QString(QLatin1Char(letter)),
+                 qPrintable(QString(QLatin1Char(letter))));
     QVERIFY(words::antennaName(collinear()) != words::antennaName(antenna::jType()));
     // At 146 MHz, Cebik's lengths; at twice that, half of them.
     const auto at146 = ruled(146, 15), at292 = ruled(292, 15);
@@ -192,32 +193,39 @@ void TestCollinear::refusal_data()
     QTest::addColumn<double>("tube");
     QTest::addColumn<double>("mhz");
     QTest::addColumn<std::optional<Problem::Kind>>("problem");
+    QTest::addColumn<bool>("shapely"); // lengths a collinear J may have at some frequency
     using K = Problem::Kind;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const auto rule = ruled(145, 15).mm; // B 603.6 C 117.6 L 905.4 S 473.0 W 51.1 U 1048.3 D 51.1
+    const auto rule = ruled(145, 15).mm; // B 603.6 C 117.7 L 905.4 S 473.1 W 51.2 U 1048.6 D 51.2
     auto with = [&](std::size_t at, double value) {
         auto mm = rule;
         mm[at] = value;
         return mm;
     };
-    QTest::newRow("the rule's lengths, 15 mm") << rule << 15.0 << 145.0 << std::optional<K>();
-    QTest::newRow("two thirds of W and D, just") << rule << rule[4] * 2 / 3 << 145.0 << std::optional<K>();
-    QTest::newRow("70 cm, 8 mm") << ruled(435, 8).mm << 8.0 << 435.0 << std::optional<K>();
-    QTest::newRow("tap at the short leg's top") << with(1, rule[0]) << 15.0 << 145.0 << std::optional(K::BadLengths);
-    QTest::newRow("tap above the short leg") << with(1, 700) << 15.0 << 145.0 << std::optional(K::BadLengths);
-    QTest::newRow("negative short leg") << with(0, -603.6) << 15.0 << 145.0 << std::optional(K::BadLengths);
-    QTest::newRow("negative lower radiator") << with(2, -905.4) << 15.0 << 145.0 << std::optional(K::BadLengths);
-    QTest::newRow("stub of no length") << with(3, 0) << 15.0 << 145.0 << std::optional(K::BadLengths);
-    QTest::newRow("stub of no width") << with(4, 0) << 15.0 << 145.0 << std::optional(K::BadLengths);
-    QTest::newRow("upper radiator not a number") << with(5, nan) << 15.0 << 145.0 << std::optional(K::BadLengths);
-    QTest::newRow("negative spacing") << with(6, -51.1) << 15.0 << 145.0 << std::optional(K::BadLengths);
-    QTest::newRow("many wavelengths tall") << with(5, 1e6) << 15.0 << 145.0 << std::optional(K::BadLengths);
-    QTest::newRow("a stub longer than a wavelength") << with(3, 2100) << 15.0 << 145.0 << std::optional(K::BadLengths);
-    QTest::newRow("too thick for the stub's width") << with(4, 20) << 15.0 << 145.0 << std::optional(K::TubeTooThick);
-    QTest::newRow("too thick for the spacing") << with(6, 20) << 15.0 << 145.0 << std::optional(K::TubeTooThick);
-    QTest::newRow("tube of 0") << rule << 0.0 << 145.0 << std::optional(K::BadTube);
-    QTest::newRow("negative frequency") << rule << 15.0 << -145.0 << std::optional(K::BadFrequency);
-    QTest::newRow("too high to model") << ruled(1e6, 1e-3).mm << 1e-3 << 1e6 << std::optional(K::OutOfRange);
+    QTest::newRow("the rule's lengths, 15 mm") << rule << 15.0 << 145.0 << std::optional<K>() << true;
+    QTest::newRow("two thirds of W and D, just") << rule << rule[4] * 2 / 3 << 145.0 << std::optional<K>() << true;
+    QTest::newRow("70 cm, 8 mm") << ruled(435, 8).mm << 8.0 << 435.0 << std::optional<K>() << true;
+    QTest::newRow("tap at the short leg's top") << with(1, rule[0]) << 15.0 << 145.0
+                     << std::optional(K::BadLengths) << false;
+    QTest::newRow("tap above the short leg") << with(1, 700) << 15.0 << 145.0 << std::optional(K::BadLengths) << false;
+    QTest::newRow("negative short leg") << with(0, -603.6) << 15.0 << 145.0 << std::optional(K::BadLengths) << false;
+    QTest::newRow("negative lower radiator") << with(2, -905.4) << 15.0 << 145.0
+                     << std::optional(K::BadLengths) << false;
+    QTest::newRow("stub of no length") << with(3, 0) << 15.0 << 145.0 << std::optional(K::BadLengths) << false;
+    QTest::newRow("stub of no width") << with(4, 0) << 15.0 << 145.0 << std::optional(K::BadLengths) << false;
+    QTest::newRow("upper radiator not a number") << with(5, nan) << 15.0 << 145.0
+                     << std::optional(K::BadLengths) << false;
+    QTest::newRow("negative spacing") << with(6, -51.1) << 15.0 << 145.0 << std::optional(K::BadLengths) << false;
+    QTest::newRow("many wavelengths tall") << with(5, 1e6) << 15.0 << 145.0 << std::optional(K::BadLengths) << true;
+    QTest::newRow("a stub longer than a wavelength") << with(3, 2100) << 15.0 << 145.0
+                     << std::optional(K::BadLengths) << true;
+    QTest::newRow("too thick for the stub's width") << with(4, 20) << 15.0 << 145.0
+                     << std::optional(K::TubeTooThick) << true;
+    QTest::newRow("too thick for the spacing") << with(6, 20) << 15.0 << 145.0
+                     << std::optional(K::TubeTooThick) << true;
+    QTest::newRow("tube of 0") << rule << 0.0 << 145.0 << std::optional(K::BadTube) << true;
+    QTest::newRow("negative frequency") << rule << 15.0 << -145.0 << std::optional(K::BadFrequency) << true;
+    QTest::newRow("too high to model") << ruled(1e6, 1e-3).mm << 1e-3 << 1e6 << std::optional(K::OutOfRange) << true;
 }
 
 // What cannot be built or modelled is refused, and said; lengths no
@@ -228,10 +236,10 @@ void TestCollinear::refusal()
     QFETCH(double, tube);
     QFETCH(double, mhz);
     QFETCH(std::optional<Problem::Kind>, problem);
+    QFETCH(bool, shapely);
     const auto refused = collinear().refusal(built(mm, tube), mhz);
     QCOMPARE(refused ? std::optional(refused->kind) : std::nullopt, problem);
-    const bool misshapen = problem == Problem::Kind::BadLengths && std::string(QTest::currentDataTag()).find("wavelength") == std::string::npos;
-    QCOMPARE(!collinear().shapely(mm), misshapen);
+    QCOMPARE(collinear().shapely(mm), shapely);
     if (problem == Problem::Kind::TubeTooThick) // the largest the narrower of W and D takes
         QCOMPARE(refused->thickestMm, 20.0 * 2 / 3);
     if (refused)
@@ -304,7 +312,8 @@ void TestCollinear::structure()
     QVERIFY(shorted.segments >= std::min(3, int(c.w / tube)));
     // Nothing joins the radiators but the stub.
     for (const auto &wire : s.wires()) {
-        const bool joins = (wire.from == radiator.to && wire.to == upper.from) || (wire.to == radiator.to && wire.from == upper.from);
+        const bool joins = (wire.from == radiator.to && wire.to == upper.from)
+                           || (wire.to == radiator.to && wire.from == upper.from);
         QVERIFY(!joins);
     }
     // The match as the J's: the legs cut alike beside each other, the feed
