@@ -216,6 +216,10 @@ void TestCollinear::refusal_data()
     QTest::newRow("upper radiator not a number") << with(5, nan) << 15.0 << 145.0
                      << std::optional(K::BadLengths) << false;
     QTest::newRow("negative spacing") << with(6, -51.1) << 15.0 << 145.0 << std::optional(K::BadLengths) << false;
+    // 5 wavelengths at 145 MHz are 10337.7 mm, B + L + W 1560.1 of them.
+    QTest::newRow("five wavelengths tall, just") << with(5, 8777) << 15.0 << 145.0 << std::optional<K>() << true;
+    QTest::newRow("over five wavelengths tall") << with(5, 8778) << 15.0 << 145.0 << std::optional(K::BadLengths)
+                                                << true;
     QTest::newRow("many wavelengths tall") << with(5, 1e6) << 15.0 << 145.0 << std::optional(K::BadLengths) << true;
     QTest::newRow("a stub longer than a wavelength") << with(3, 2100) << 15.0 << 145.0
                      << std::optional(K::BadLengths) << true;
@@ -250,10 +254,12 @@ void TestCollinear::structure_data()
 {
     QTest::addColumn<double>("mhz");
     QTest::addColumn<double>("tube");
-    QTest::newRow("145 MHz, 15 mm") << 145.0 << 15.0;
-    QTest::newRow("145 MHz, 3 mm") << 145.0 << 3.0;
-    QTest::newRow("435 MHz, 8 mm: fewer across the short") << 435.0 << 8.0;
-    QTest::newRow("7 MHz, 30 mm") << 7.0 << 30.0;
+    QTest::addColumn<double>("width"); // the stub's, if not the rule's
+    QTest::newRow("145 MHz, 15 mm") << 145.0 << 15.0 << 0.0;
+    QTest::newRow("145 MHz, 3 mm") << 145.0 << 3.0 << 0.0;
+    QTest::newRow("145 MHz, 8 mm, a stub 30 mm wide") << 145.0 << 8.0 << 30.0;
+    QTest::newRow("435 MHz, 8 mm: fewer across the short") << 435.0 << 8.0 << 0.0;
+    QTest::newRow("7 MHz, 30 mm") << 7.0 << 30.0 << 0.0;
 }
 
 // The wires as drawn: the match, the radiators on one line with the stub
@@ -264,7 +270,10 @@ void TestCollinear::structure()
 {
     QFETCH(double, mhz);
     QFETCH(double, tube);
-    const auto a = ruled(mhz, tube);
+    QFETCH(double, width);
+    auto a = ruled(mhz, tube);
+    if (width > 0)
+        a.set('W', width);
     const auto c = antenna::Collinear::of(a);
     const auto cut = antenna::collinearSegmentation(c, mhz);
     antenna::Structure s;
