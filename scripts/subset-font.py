@@ -29,7 +29,7 @@ POSTSCRIPT = "TolveraUMing"
 TEXT_FILES = [
     "src/ui/layout.cpp",
     "src/ui/form1.cpp",
-    "src/ui/dimensions.cpp",
+    "src/ui/typediagram.cpp",
     "src/ui/cutsheet.cpp",
     "src/calc/messages.cpp",
     "src/runtime/message.cpp",

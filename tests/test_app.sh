@@ -190,6 +190,10 @@ ROWS
 --predict --as-built 1481.96,491.88,48.35 145|tolvera: --as-built 1481.96,491.88,48.35: four lengths A,B,C,D in mm, all above 0, with C < B < A
 --predict --as-built 1481.96,491.88,500,46.25 145|tolvera: --as-built 1481.96,491.88,500,46.25: four lengths A,B,C,D in mm, all above 0, with C < B < A
 --predict --as-built 1481.96,491.88,48.35,0 145|tolvera: --as-built 1481.96,491.88,48.35,0: four lengths A,B,C,D in mm, all above 0, with C < B < A
+--predict --antenna collinear --as-built A=1500 145|tolvera: --as-built A=1500: seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs
+--predict --antenna collinear --as-built 603.57,700,905.36,473.14,51.15,1048.58,51.15 145|tolvera: --as-built 603.57,700,905.36,473.14,51.15,1048.58,51.15: seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs
+--predict --antenna collinear --as-built 603.57,117.65,-905.36,473.14,51.15,1048.58,51.15 145|tolvera: --as-built 603.57,117.65,-905.36,473.14,51.15,1048.58,51.15: seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs
+--predict --antenna collinear --as-built C=700 145|tolvera: 145: --as-built C=700: cannot model it: the lengths must all be above 0, with C < B, the antenna at most five wavelengths tall, and S, W and D at most one
 ROWS
     # Qt's own options are the window's: without a display, one line and status 1.
     status=0
@@ -204,7 +208,7 @@ ROWS
         out=$("${nodisplay[@]}" LC_ALL=C "$bin" "${argv[@]}" 2>"$errors") || status=$?
         first=$(head -1 "$errors")
         case "$args" in
-            *slimjim*) want="tolvera: --antenna slimjim: the antenna type is one of j" ;;
+            *slimjim*) want="tolvera: --antenna slimjim: the antenna type is one of j, collinear" ;;
             --predict*) want="tolvera: ${argv[1]}: unknown option" ;;
             *) want="tolvera: ${argv[0]}: unknown option" ;;
         esac

@@ -6,10 +6,12 @@
 
 #include "uitest.h"
 
+#include "antenna/collinear.h"
 #include "antenna/trimlog.h"
 #include "runtime/format.h"
 #include "ui/cutsheet.h"
 #include "state/document.h"
+#include "words/antennas.h"
 #include "words/words.h"
 
 #include <QFile>
@@ -80,6 +82,7 @@ private slots:
     void everySweep();
     void trimFigure_data();
     void trimFigure();
+    void collinearCutSheet();
 
 private:
     StandIns standIns;
@@ -379,6 +382,53 @@ void TestCutSheet::trimFigure()
     const auto printed = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified().remove(u' ');
     QVERIFY2(printed.contains(QString(advice).remove(u' ')), qPrintable(advice + " not in: " + printed));
 #endif
+}
+
+// A collinear J's sheet: its own drawing, each of its lengths at its
+// letter and in the table with what it measures, its total; one page in
+// the program's face.
+void TestCutSheet::collinearCutSheet()
+{
+    calc::BoxTexts boxes(QStringLiteral("145"));
+    const auto outcome = calc::calculate(boxes);
+    const auto &type = antenna::collinearType();
+    const ui::CutSheet sheet{std::get<calc::Calculated>(outcome),
+                             antenna::startingAntenna(type, 145, antenna::Conductor::tube(15)),
+                             QDate(2026, 5, 1),
+                             std::nullopt,
+                             {},
+                             antenna::NoAdvice::NoTarget,
+                             {}};
+    QTemporaryDir dir;
+#ifndef Q_OS_WIN
+    const auto pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(ui::saveCutSheet(sheet, pdf));
+    const auto text = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    QByteArray letters = type.letters().toByteArray() + 'E';
+    for (const char letter : letters) {
+        const double mm = letter == 'E' ? type.total(sheet.antenna)->mm : sheet.antenna[letter];
+        const QString value = QStringLiteral("%1 %2").arg(QLatin1Char(letter)).arg(rt::format00(mm));
+        // At its letter on the drawing, and in the table.
+        QVERIFY2(text.contains(value + QStringLiteral(" 毫米")) && text.count(value) >= 2,
+                 qPrintable(value + QStringLiteral(" in: ") + text));
+        QVERIFY2(text.contains(words::measures(type, letter).simplified()), &letter);
+    }
+    QVERIFY(!text.contains(QStringLiteral("E = A + B")));
+    QVERIFY(poppler(QStringLiteral("pdfinfo"), {pdf}).simplified().contains(QStringLiteral("Pages: 1 ")));
+    QCOMPARE(poppler(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).size(), 3);
+#endif
+    const auto png = dir.filePath(QStringLiteral("sheet.png"));
+    QVERIFY(ui::saveCutSheet(sheet, png));
+    if (qEnvironmentVariableIsSet("TOLVERA_KEEP_SHEET"))
+        QFile::copy(png, qEnvironmentVariable("TOLVERA_KEEP_SHEET"));
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(1653, 2338));
+    // Copper on the upper radiator and on the stub's short, where the J's
+    // sheet has none.
+    for (const QPoint at : {QPoint(788, 571), QPoint(961, 800)}) {
+        const QColor tube = image.pixelColor(at);
+        QVERIFY2(tube.red() > 150 && tube.blue() < 100, qPrintable(tube.name()));
+    }
 }
 
 int main(int argc, char *argv[]) { return uitest::run<TestCutSheet>(argc, argv); }

@@ -90,6 +90,19 @@ QByteArray lettersCut(const std::vector<KeptSweep> &kept, std::optional<char> ta
     return letters;
 }
 
+// The order cuts are advised and kept in: the dimensions the correction
+// scales, the first the one the trim figure is for, then the others. A
+// log's index keeps no order of its own.
+QByteArray cutOrder(const AntennaType &type)
+{
+    QByteArray order = type.resonant().toByteArray();
+    for (const char letter : type.letters()) {
+        if (!order.contains(letter))
+            order += letter;
+    }
+    return order;
+}
+
 } // namespace
 
 std::vector<double> TrimLog::resonances() const
@@ -245,7 +258,7 @@ std::variant<TrimLog, TrimLogError> openTrimLog(const QString &folder)
         KeptSweep k;
         k.time = QDateTime::fromString(cut.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
         const auto cutJson = cut.value(QStringLiteral("cut_mm")).toObject();
-        for (const char letter : type->letters()) {
+        for (const char letter : cutOrder(*type)) {
             const auto mm = cutJson.value(QString(QLatin1Char(letter)));
             if (!mm.isUndefined())
                 k.cut.mm.emplace_back(letter, mm.toDouble());

@@ -3,6 +3,7 @@
 
 #include "antenna/types.h"
 
+#include "antenna/collinear.h"
 #include "antenna/jpole.h"
 
 #include <array>
@@ -11,7 +12,10 @@ namespace antenna {
 
 std::span<const AntennaType *const> antennaTypes()
 {
-    static const std::array<const AntennaType *, 1> table{&jType()};
+    static const std::array table{
+        &jType(),
+        &collinearType(),
+    };
     return table;
 }
 

@@ -124,10 +124,14 @@ std::variant<Predicted, QString> predictionFor(const QString &frequency, const O
     document.setInputs(options.inputs);
     auto result = antenna::predict(*document.job(), solver);
     if (const auto *problem = std::get_if<antenna::Problem>(&result)) {
-        // An option too much for this frequency: named as typed.
+        // An option too much for this frequency: named as typed; lengths
+        // as their type wants them.
+        const QString what = problem->kind == antenna::Problem::Kind::BadLengths
+                                 ? words::badLengths(*options.inputs.type)
+                                 : words::problem(*problem);
         if (const auto typed = options.typedFor(problem->input()))
-            return QStringLiteral("%1: %2").arg(*typed, words::problem(*problem));
-        return words::problem(*problem);
+            return QStringLiteral("%1: %2").arg(*typed, what);
+        return what;
     }
     return Predicted{calculated, std::get<antenna::Prediction>(std::move(result))};
 }

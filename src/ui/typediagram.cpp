@@ -4,6 +4,7 @@
 #include "ui/typediagram.h"
 
 #include "ui/artwork.h"
+#include "ui/diagram_collinear.h"
 #include "words/antennas.h"
 #include "words/windows.h"
 
@@ -38,6 +39,19 @@ const std::vector<TypeDiagram> &table()
           {'D', {66, 175}, Qt::AlignRight, std::nullopt},
           {'C', {114, 294}, Qt::AlignLeft, QLineF(94.5, 294, 112, 294)},
           {'E', {60, 360}, Qt::AlignHCenter, std::nullopt}}},
+        // The collinear J's: U, L and B beyond their chain on the right, S
+        // and C there too with leaders, W and D on the left, E under it.
+        {"collinear",
+         collinearDiagramSize,
+         paintCollinearDiagram,
+         {{'U', {154, 74}, Qt::AlignLeft, std::nullopt},
+          {'S', {154, 160.5}, Qt::AlignLeft, QLineF(122, 160.5, 152, 160.5)},
+          {'L', {154, 195}, Qt::AlignLeft, std::nullopt},
+          {'B', {154, 262}, Qt::AlignLeft, std::nullopt},
+          {'C', {154, 296}, Qt::AlignLeft, QLineF(94.5, 296, 152, 296)},
+          {'W', {48, 140}, Qt::AlignRight, std::nullopt},
+          {'D', {66, 222}, Qt::AlignRight, std::nullopt},
+          {'E', {80, 360}, Qt::AlignHCenter, std::nullopt}}},
     };
     return rows;
 }

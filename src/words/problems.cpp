@@ -120,11 +120,21 @@ QString asBuiltWanted(const antenna::AntennaType &type)
 {
     if (type.id() == QLatin1StringView("j"))
         return Tolvera::tr("four lengths A,B,C,D in mm, all above 0, with C < B < A");
+    if (type.id() == QLatin1StringView("collinear"))
+        return Tolvera::tr("seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs");
     QStringList letters;
     for (const char letter : type.letters())
         letters << QString(QLatin1Char(letter));
     return Tolvera::tr("the lengths %1 in mm, all above 0, in this order or as %2=… pairs")
         .arg(letters.join(QLatin1Char(',')), letters.front());
+}
+
+QString badLengths(const antenna::AntennaType &type)
+{
+    if (type.id() == QLatin1StringView("collinear"))
+        return Tolvera::tr("cannot model it: the lengths must all be above 0, with C < B, the antenna at most five "
+                           "wavelengths tall, and S, W and D at most one");
+    return problem(antenna::Problem::of(antenna::Problem::Kind::BadLengths));
 }
 
 QString pointsRange()

@@ -121,6 +121,10 @@ QString antennaTypes();
 // 0, with C < B < A".
 QString asBuiltWanted(const antenna::AntennaType &type);
 
+// Why lengths of a type cannot be modelled, as said for that type: the
+// J's "0 < C < B < A and D > 0".
+QString badLengths(const antenna::AntennaType &type);
+
 // What --points wants: "from 2 to 10001 points".
 QString pointsRange();
 
