@@ -679,10 +679,6 @@
         <translation>天线类型(&amp;Y)：</translation>
     </message>
     <message>
-        <source>antenna type</source>
-        <translation>天线类型</translation>
-    </message>
-    <message>
         <source>Simulating %1 MHz with nec2c…</source>
         <translation>正在用 nec2c 计算 %1 MHz……</translation>
     </message>
@@ -1424,6 +1420,34 @@ Where it stands (INSTALLATION, with --predict):
     <message>
         <source>calibrated</source>
         <translation>已校准</translation>
+    </message>
+    <message>
+        <source>Smith chart</source>
+        <translation>史密斯圆图</translation>
+    </message>
+    <message>
+        <source>R and X in ohm, 50 ohm at the centre</source>
+        <translation>电阻、电抗单位为欧，中心为 50 欧</translation>
+    </message>
+    <message>
+        <source>S&amp;mith chart</source>
+        <translation>史密斯圆图(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Smith chart instead of the SWR curve</source>
+        <translation>以史密斯圆图代替驻波比曲线</translation>
+    </message>
+    <message>
+        <source>Smith chart shown</source>
+        <translation>已显示史密斯圆图</translation>
+    </message>
+    <message>
+        <source>SWR curve shown</source>
+        <translation>已显示驻波比曲线</translation>
+    </message>
+    <message>
+        <source>%1: %2 MHz, %3 ohm, SWR %4</source>
+        <translation>%1：%2 MHz，%3 欧，驻波比 %4</translation>
     </message>
 </context>
 <context>
