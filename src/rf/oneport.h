@@ -53,6 +53,8 @@ struct OnePort
     // interpolated as kept; the SWR between the SWR of the points.
     std::complex<double> gammaAt(double mhz) const;
     std::complex<double> zAt(double mhz) const;
+    // The reflection against 50 ohms there.
+    std::complex<double> gamma50At(double mhz) const;
     double swrAt(double mhz) const { return rf::swrAt(swr(), mhz); }
 
     std::complex<double> impedance(std::complex<double> gamma) const;
