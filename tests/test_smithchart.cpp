@@ -149,6 +149,8 @@ private slots:
     void fMarkedOnTheCurve();
     void denseSweepKeepsItsShape_data();
     void denseSweepKeepsItsShape();
+    void keptGridFollowsWhatChanged_data();
+    void keptGridFollowsWhatChanged();
 };
 
 void TestSmithDrawing::drawnWhereItsImpedanceIs_data()
@@ -337,6 +339,53 @@ void TestSmithDrawing::denseSweepKeepsItsShape()
              qPrintable(painted.at(Complex(0, tip)).name()));
     QVERIFY(near(painted.at(Complex(0, tip / 2)), drawnIn, 90));
     QVERIFY(near(painted.at(Complex(-0.2, 0)), drawnIn, 90));
+}
+
+void TestSmithDrawing::keptGridFollowsWhatChanged_data()
+{
+    QTest::addColumn<QSize>("size"); // painted first at 420 × 360, scale 1, light, the window's face
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("pixels"); // the face's size
+
+    QTest::newRow("nothing changed") << QSize(420, 360) << 1.0 << false << 12;
+    QTest::newRow("resized") << QSize(500, 300) << 1.0 << false << 12;
+    QTest::newRow("same height, wider: the circle moves") << QSize(300, 360) << 1.0 << false << 12;
+    QTest::newRow("onto a screen at scale 2") << QSize(420, 360) << 2.0 << false << 12;
+    QTest::newRow("dark") << QSize(420, 360) << 1.0 << true << 12;
+    QTest::newRow("a larger face") << QSize(420, 360) << 1.0 << false << 16;
+}
+
+// The grid kept from the paint before is the one that would be drawn now.
+void TestSmithDrawing::keptGridFollowsWhatChanged()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(bool, dark);
+    QFETCH(int, pixels);
+    const auto chart = chartOf({impedances({{25, -3}, {25, 0}, {25, 3}})});
+    ui::SmithGrid kept;
+    auto paintInto = [&](QSize at, double dpr, const ui::ChartColours &colours, const QFont &font, ui::SmithGrid *grid) {
+        QImage image(at * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        ui::paintSmithChart(painter, QRectF(QPointF(0, 0), at), chart, colours, font, grid);
+        return image;
+    };
+    const QFont window = ui::qtFont(ui::Font::Default);
+    paintInto(QSize(420, 360), 1, ui::printColours(), window, &kept);
+    QFont font = window;
+    font.setPixelSize(pixels);
+    const auto colours = dark ? ui::screenColours(darkPalette()) : ui::printColours();
+    const QImage fromKept = paintInto(size, scale, colours, font, &kept);
+    const QImage drawn = paintInto(size, scale, colours, font, nullptr);
+    QCOMPARE(fromKept.size(), drawn.size());
+    int differ = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differ += !near(fromKept.pixelColor(x, y), drawn.pixelColor(x, y), 12);
+    QVERIFY2(differ < drawn.width() * drawn.height() / 1000, qPrintable(QString::number(differ)));
 }
 
 // What the pointer is told over a curve.

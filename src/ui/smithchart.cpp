@@ -73,19 +73,37 @@ Layout layoutOf(const QRectF &rect, const SwrChart &chart, const QFont &font)
     return l;
 }
 
+// The reflection against 50 ohms of point i, as OnePort::gamma50 has it,
+// without the library's complex division, which minds infinities at some
+// cost: 100,000 points are drawn at each repaint.
+std::complex<double> gamma50(const rf::OnePort &data, std::size_t i)
+{
+    const auto v = data.points[i].value;
+    if (data.kind == rf::OnePort::Kind::Reflection) {
+        if (data.z0 == rf::referenceOhms)
+            return v;
+        return data.gamma50(i);
+    }
+    const double a = v.real() - rf::referenceOhms, b = v.imag();
+    const double c = v.real() + rf::referenceOhms, d = v.imag();
+    const double n = c * c + d * d;
+    return {(a * c + b * d) / n, (b * c - a * d) / n};
+}
+
 // The curve's points on the chart, each reflection against 50 ohms; a
 // point that is no number breaks the line.
 template <typename Each>
 void eachPoint(const rf::OnePort &data, const SmithGeometry &g, Each each)
 {
     for (std::size_t i = 0; i < data.size(); ++i) {
-        auto gamma = data.gamma50(i);
-        if (!std::isfinite(gamma.real()) || !std::isfinite(gamma.imag())) {
+        auto gamma = gamma50(data, i);
+        const double size = std::norm(gamma);
+        if (!std::isfinite(size)) {
             each(i, std::optional<QPointF>());
             continue;
         }
-        if (std::abs(gamma) > farthest)
-            gamma *= farthest / std::abs(gamma);
+        if (size > farthest * farthest)
+            gamma *= farthest / std::sqrt(size);
         each(i, std::optional(g.at(gamma)));
     }
 }
@@ -97,23 +115,21 @@ SmithGeometry smithGeometry(const QRectF &rect, const SwrChart &chart, const QFo
     return layoutOf(rect, chart, font).circle;
 }
 
-void paintSmithChart(QPainter &p, const QRectF &rect, const SwrChart &chart, const ChartColours &colours,
-                     const QFont &font)
+namespace {
+
+// The chart without its curves: the background, the grid and its values,
+// the circles of SWR 1.5 and 2.
+void paintGrid(QPainter &p, const QRectF &rect, const Layout &layout, const ChartColours &colours, const QFont &font)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font);
     p.fillRect(rect, colours.background);
     const QFontMetricsF metrics(font);
-    const Layout layout = layoutOf(rect, chart, font);
     const auto &g = layout.circle;
     const double line = layout.line;
     const double scale = line / 12;
     const double r = g.radius;
-    if (r <= line) {
-        p.restore();
-        return;
-    }
     p.setBrush(Qt::NoBrush);
 
     // Resistance circles, reactance arcs and the real axis.
@@ -167,9 +183,62 @@ void paintSmithChart(QPainter &p, const QRectF &rect, const SwrChart &chart, con
         p.drawText(QPointF(g.centre.x() + line * 0.3, g.centre.y() + rho + 2 * scale + metrics.ascent()), name);
     }
 
+    p.restore();
+}
+
+bool sameColours(const ChartColours &a, const ChartColours &b)
+{
+    return a.background == b.background && a.text == b.text && a.grid == b.grid && a.line15 == b.line15
+        && a.line20 == b.line20 && a.mark == b.mark;
+}
+
+} // namespace
+
+void paintSmithChart(QPainter &p, const QRectF &rect, const SwrChart &chart, const ChartColours &colours,
+                     const QFont &font, SmithGrid *kept)
+{
+    const Layout layout = layoutOf(rect, chart, font);
+    const auto &g = layout.circle;
+    const double line = layout.line;
+    const double scale = line / 12;
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (g.radius <= line) {
+        p.fillRect(rect, colours.background);
+        return;
+    }
+    // The grid from the last paint where nothing it shows has changed, on
+    // a screen's pixels; drawn afresh anywhere else (paper, a scaled painter).
+    const int device = p.device() ? p.device()->devType() : 0;
+    const bool onPixels = (device == QInternal::Widget || device == QInternal::Image || device == QInternal::Pixmap)
+        && p.transform().type() <= QTransform::TxTranslate;
+    if (kept && onPixels) {
+        const QRectF local(QPointF(0, 0), rect.size());
+        const QPointF offset = g.centre - rect.topLeft();
+        if (kept->image.isNull() || kept->size != rect.size() || kept->dpr != dpr || kept->centre != offset
+            || kept->radius != g.radius || !sameColours(kept->colours, colours) || kept->font != font) {
+            QImage image((rect.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            QPainter painter(&image);
+            Layout there = layout;
+            there.circle.centre = offset;
+            paintGrid(painter, local, there, colours, font);
+            painter.end();
+            *kept = {image, rect.size(), dpr, offset, g.radius, colours, font};
+        }
+        p.drawImage(rect.topLeft(), kept->image);
+    } else {
+        paintGrid(p, rect, layout, colours, font);
+    }
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(font);
+    p.setBrush(Qt::NoBrush);
+    const QFontMetricsF metrics(font);
+
     // The curves, the latest on top: a point on the pixel of the one before
     // adds nothing but time.
-    const double pixel = 1 / (p.device() ? p.device()->devicePixelRatioF() : 1.0);
+    const double pixel = 1 / dpr;
     p.save();
     p.setClipRect(rect);
     QPolygonF polyline;
@@ -178,7 +247,9 @@ void paintSmithChart(QPainter &p, const QRectF &rect, const SwrChart &chart, con
             continue;
         polyline.clear();
         polyline.reserve(qsizetype(curve.data.size()));
-        p.setPen(QPen(curve.colour, curve.width * scale, curve.style, Qt::RoundCap, Qt::RoundJoin));
+        // Bevelled joins: round ones cost three times as much, and between
+        // points a pixel apart nobody sees the difference.
+        p.setPen(QPen(curve.colour, curve.width * scale, curve.style, Qt::RoundCap, Qt::BevelJoin));
         const std::size_t last = curve.data.size() - 1;
         eachPoint(curve.data, g, [&](std::size_t i, std::optional<QPointF> at) {
             if (!at) {
@@ -303,7 +374,7 @@ SmithGeometry SmithPlot::circle() const { return smithGeometry(rect(), shown, fo
 void SmithPlot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintSmithChart(painter, rect(), shown, screenColours(palette()), font());
+    paintSmithChart(painter, rect(), shown, screenColours(palette()), font(), &grid);
 }
 
 void SmithPlot::mouseMoveEvent(QMouseEvent *event)

@@ -5,6 +5,7 @@
 
 #include "ui/swrplot.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -35,11 +36,26 @@ struct SmithGeometry
 // beside or above its legend.
 SmithGeometry smithGeometry(const QRectF &rect, const SwrChart &chart, const QFont &font);
 
+// The grid as last drawn, kept for the next paint: the curves change with
+// each sweep, the grid only with the size, the colours and the face.
+struct SmithGrid
+{
+    QImage image;
+    QSizeF size;
+    double dpr = 0;
+    QPointF centre;
+    double radius = 0;
+    ChartColours colours;
+    QFont font;
+};
+
 // The curves of an SWR chart as reflections on a Smith chart: the grid of
 // resistance circles and reactance arcs in ohms, the circles of SWR 1.5 and
-// 2, each curve with f marked on it, and the legend.
+// 2, each curve with f marked on it, and the legend. On a screen's pixels
+// the grid is drawn once into `kept`, where given, and taken from there
+// while it stays the same.
 void paintSmithChart(QPainter &painter, const QRectF &rect, const SwrChart &chart, const ChartColours &colours,
-                     const QFont &font);
+                     const QFont &font, SmithGrid *kept = nullptr);
 
 // A point of a curve near a place on the chart: which curve, and the
 // frequency there, between its points.
@@ -76,6 +92,7 @@ protected:
 
 private:
     SwrChart shown;
+    SmithGrid grid;
 };
 
 } // namespace ui
