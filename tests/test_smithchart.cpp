@@ -151,6 +151,8 @@ private slots:
     void denseSweepKeepsItsShape();
     void keptGridFollowsWhatChanged_data();
     void keptGridFollowsWhatChanged();
+    void linesStandOutOnDark_data();
+    void linesStandOutOnDark();
 };
 
 void TestSmithDrawing::drawnWhereItsImpedanceIs_data()
@@ -388,6 +390,39 @@ void TestSmithDrawing::keptGridFollowsWhatChanged()
     QVERIFY2(differ < drawn.width() * drawn.height() / 1000, qPrintable(QString::number(differ)));
 }
 
+void TestSmithDrawing::linesStandOutOnDark_data()
+{
+    QTest::addColumn<QColor>("colour"); // a curve's
+    QTest::addColumn<bool>("dark");
+
+    for (const bool dark : {false, true}) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("the formula's blue, %s", theme) << QColor(0, 70, 200) << dark;
+        QTest::addRow("the corrected green, %s", theme) << QColor(0, 130, 60) << dark;
+        QTest::addRow("the measured red, %s", theme) << QColor(210, 40, 0) << dark;
+    }
+}
+
+// The curves' colours were chosen on white: on a dark background they are
+// drawn lighter, as are the circles of SWR 1.5 and 2; on a light one, as chosen.
+void TestSmithDrawing::linesStandOutOnDark()
+{
+    QFETCH(QColor, colour);
+    QFETCH(bool, dark);
+    auto chart = chartOf({impedances({{25, -3}, {25, 0}, {25, 3}})});
+    chart.mark = 0;
+    chart.curves.front().colour = colour;
+    const auto colours = ui::screenColours(dark ? darkPalette() : ui::windowPalette());
+    const auto painted = paint(chart, colours);
+    const QColor drawn = painted.at(Complex(-1.0 / 3, 0));
+    if (!dark) {
+        QVERIFY2(near(drawn, colour, 12), qPrintable(drawn.name()));
+        return;
+    }
+    QVERIFY2(contrast(drawn, colours.background) >= 3, qPrintable(drawn.name()));
+    QVERIFY(contrast(colours.line15, colours.background) >= 3 && contrast(colours.line20, colours.background) >= 3);
+}
+
 // What the pointer is told over a curve.
 class TestSmithHover : public QObject
 {
@@ -555,6 +590,16 @@ void TestSmithInTheWindow::fedWhatTheSwrPlotIsFed()
     // The figures: the prediction's, and what the last sweep measured.
     const auto *lowest = window->findChild<QLabel *>("measuredLowest");
     QVERIFY2(said.contains(QStringLiteral("145 MHz 处驻波比")) && said.contains(lowest->text()), qPrintable(said));
+    // $TOLVERA_KEEP_SMITH: the window with the chart shown, light and dark, to look at.
+    if (qEnvironmentVariableIsSet("TOLVERA_KEEP_SMITH")) {
+        window->findChild<QPushButton *>("smithChart")->click();
+        const auto folder = qEnvironmentVariable("TOLVERA_KEEP_SMITH");
+        window->grab().save(folder + QStringLiteral("/window-light.png"));
+        QPalette dark(QColor(230, 230, 230), QColor(45, 45, 48), QColor(70, 70, 74), QColor(20, 20, 22),
+                      QColor(90, 90, 95), QColor(230, 230, 230), Qt::white, QColor(30, 30, 32), QColor(45, 45, 48));
+        window->setPalette(dark);
+        window->grab().save(folder + QStringLiteral("/window-dark.png"));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -249,7 +249,8 @@ void paintSmithChart(QPainter &p, const QRectF &rect, const SwrChart &chart, con
         polyline.reserve(qsizetype(curve.data.size()));
         // Bevelled joins: round ones cost three times as much, and between
         // points a pixel apart nobody sees the difference.
-        p.setPen(QPen(curve.colour, curve.width * scale, curve.style, Qt::RoundCap, Qt::BevelJoin));
+        p.setPen(QPen(readableOn(curve.colour, colours.background), curve.width * scale, curve.style, Qt::RoundCap,
+                      Qt::BevelJoin));
         const std::size_t last = curve.data.size() - 1;
         eachPoint(curve.data, g, [&](std::size_t i, std::optional<QPointF> at) {
             if (!at) {
@@ -277,7 +278,7 @@ void paintSmithChart(QPainter &p, const QRectF &rect, const SwrChart &chart, con
         if (!std::isfinite(gamma.real()) || !std::isfinite(gamma.imag()) || std::abs(gamma) > farthest)
             continue;
         p.setPen(QPen(colours.text, scale));
-        p.setBrush(curve.colour);
+        p.setBrush(readableOn(curve.colour, colours.background));
         p.drawEllipse(g.at(gamma), dot, dot);
     }
     p.restore();
@@ -296,7 +297,7 @@ void paintSmithChart(QPainter &p, const QRectF &rect, const SwrChart &chart, con
         QString text;
         if (i < int(chart.curves.size())) {
             const auto &curve = chart.curves[std::size_t(i)];
-            p.setPen(QPen(curve.colour, curve.width * scale, curve.style));
+            p.setPen(QPen(readableOn(curve.colour, colours.background), curve.width * scale, curve.style));
             p.drawLine(sample, sample + QPointF(line * 1.6, 0));
             text = curve.label;
         } else if (i == entries - 2) {
