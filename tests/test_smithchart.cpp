@@ -527,7 +527,9 @@ private:
 
 void TestSmithInTheWindow::switchedByKeyboard_data()
 {
-    QTest::addColumn<QString>("keys"); // "z": Alt+Z; "space": the space bar on the focused switch
+    // "z": Alt+Z; "space": the space bar on the focused switch; "back": Shift+Tab
+    // from the import button beside it, then the space bar
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("smith");
     QTest::addColumn<QStringList>("heard");
 
@@ -535,6 +537,7 @@ void TestSmithInTheWindow::switchedByKeyboard_data()
     QTest::newRow("Alt+Z again, the SWR plot back") << "z z" << false
                                                     << QStringList{"已显示史密斯圆图", "已显示驻波比曲线"};
     QTest::newRow("the space bar on the switch") << "space" << true << QStringList{"已显示史密斯圆图"};
+    QTest::newRow("Tab reaches it before the import button") << "back" << true << QStringList{"已显示史密斯圆图"};
 }
 
 void TestSmithInTheWindow::switchedByKeyboard()
@@ -552,6 +555,11 @@ void TestSmithInTheWindow::switchedByKeyboard()
         const bool was = button->isChecked();
         if (k == u"space") {
             button->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Space);
+        } else if (k == u"back") {
+            window->findChild<QPushButton *>("importMeasured")->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), button);
             key(Qt::Key_Space);
         } else {
             key(Qt::Key_Z, Qt::AltModifier);

@@ -112,6 +112,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     smithSwitch->setCheckable(true);
     top->addWidget(smithSwitch);
     top->addWidget(import);
+    setTabOrder(smithSwitch, import); // as they stand, left to right
     layout->addLayout(top);
 
     // The controls down the left, the plots and figures beside them.
