@@ -38,6 +38,7 @@ TEXT_FILES = [
     "src/ui/installationgroup.cpp",
     "src/ui/analyserpanel.cpp",
     "src/ui/swrplot.cpp",
+    "src/ui/smithchart.cpp",
     "src/ui/currentplot.cpp",
     "src/runtime/runtimeerror.h",
 ]

@@ -79,18 +79,12 @@ std::complex<double> OnePort::zAt(double mhz) const
     return kind == Kind::Impedance ? v : impedance(v);
 }
 
-std::optional<double> OnePort::resonanceNear(double near) const
+std::complex<double> OnePort::gamma50At(double mhz) const
 {
-    std::optional<double> nearest;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const double x0 = z(i - 1).imag(), x1 = z(i).imag();
-        if (!std::isfinite(x0) || !std::isfinite(x1) || (x0 > 0) == (x1 > 0) || x0 == x1)
-            continue;
-        const double f = points[i - 1].mhz + (points[i].mhz - points[i - 1].mhz) * x0 / (x0 - x1);
-        if (!nearest || std::abs(f - near) < std::abs(*nearest - near))
-            nearest = f;
-    }
-    return nearest;
+    const auto v = valueAt(mhz);
+    if (kind == Kind::Impedance)
+        return (v - referenceOhms) / (v + referenceOhms);
+    return renormalised(v, z0, referenceOhms);
 }
 
 } // namespace rf

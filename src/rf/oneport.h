@@ -54,11 +54,9 @@ struct OnePort
     // interpolated as kept; the SWR between the SWR of the points.
     std::complex<double> gammaAt(double mhz) const;
     std::complex<double> zAt(double mhz) const;
+    // The reflection against 50 ohms there.
+    std::complex<double> gamma50At(double mhz) const;
     double swrAt(double mhz) const { return rf::swrAt(swr(), mhz); }
-
-    // The resonance nearest `near`: where the reactance passes through
-    // zero, between the points either side; none where it never does.
-    std::optional<double> resonanceNear(double near) const;
 
     std::complex<double> impedance(std::complex<double> gamma) const;
     std::complex<double> reflection(std::complex<double> z) const;

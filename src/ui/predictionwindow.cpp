@@ -12,6 +12,7 @@
 #include "ui/currentplot.h"
 #include "ui/installationgroup.h"
 #include "ui/layout.h"
+#include "ui/smithchart.h"
 #include "ui/swrplot.h"
 #include "ui/typediagram.h"
 #include "words/windows.h"
@@ -28,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -102,7 +104,15 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     import->setObjectName(QStringLiteral("importMeasured"));
     import->setAccessibleName(said.importSpoken);
     connect(import, &QPushButton::clicked, this, &PredictionWindow::chooseMeasurement);
+    // The same curves as reflections, in the SWR plot's place.
+    const auto drawn = words::plots();
+    smithSwitch = new QPushButton(drawn.smithSwitch, this);
+    smithSwitch->setObjectName(QStringLiteral("smithChart"));
+    smithSwitch->setAccessibleName(drawn.smithSwitchSpoken);
+    smithSwitch->setCheckable(true);
+    top->addWidget(smithSwitch);
     top->addWidget(import);
+    setTabOrder(smithSwitch, import); // as they stand, left to right
     layout->addLayout(top);
 
     // The controls down the left, the plots and figures beside them.
@@ -118,6 +128,15 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     controls->addWidget(installation);
     plot = new SwrPlot(this);
     plot->setObjectName(QStringLiteral("swrPlot"));
+    smith = new SmithPlot(this);
+    smith->setObjectName(QStringLiteral("smithPlot"));
+    plots = new QStackedWidget(this);
+    plots->addWidget(plot);
+    plots->addWidget(smith);
+    connect(smithSwitch, &QPushButton::toggled, this, [this](bool shown) {
+        plots->setCurrentWidget(shown ? static_cast<QWidget *>(smith) : plot);
+        announcer->announce(shown ? words::plots().smithShown : words::plots().swrShown);
+    });
     elevation = new ElevationPlot(this);
     elevation->setObjectName(QStringLiteral("elevation"));
     currents = new CurrentPlot(this);
@@ -126,7 +145,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     auto *side = new QVBoxLayout;
     side->addWidget(elevation, 1);
     side->addWidget(currents, 1);
-    charts->addWidget(plot, 3);
+    charts->addWidget(plots, 3);
     charts->addLayout(side, 2);
     results->addLayout(charts, 1);
 
@@ -407,7 +426,9 @@ void PredictionWindow::showMeasurements()
     measured.band->setText(f.band);
     measured.impedance->setText(f.impedance);
     measured.cut->setText(f.cut);
-    plot->setChart(chartOf(p, sweeps, mhz), words::joined(described));
+    const auto chart = chartOf(p, sweeps, mhz);
+    plot->setChart(chart, words::joined(described));
+    smith->setChart(chart, words::joined(described));
 }
 
 void PredictionWindow::chooseMeasurement()

@@ -22,6 +22,8 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
+class QPushButton;
+class QStackedWidget;
 class QThread;
 class QVBoxLayout;
 
@@ -36,6 +38,7 @@ class Announcer;
 class CurrentPlot;
 class ElevationPlot;
 class InstallationGroup;
+class SmithPlot;
 class SwrPlot;
 class TypeDiagramView;
 
@@ -102,6 +105,9 @@ private:
     QLabel *status = nullptr;
     QProgressBar *progress = nullptr;
     SwrPlot *plot = nullptr;
+    SmithPlot *smith = nullptr; // in the SWR plot's place, at a click
+    QStackedWidget *plots = nullptr;
+    QPushButton *smithSwitch = nullptr;
     ElevationPlot *elevation = nullptr;
     CurrentPlot *currents = nullptr;
     // A label a line, so that Tab and a screen reader take one figure at a time.

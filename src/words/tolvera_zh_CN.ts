@@ -1230,77 +1230,12 @@ Where it stands (INSTALLATION, with --predict):
         <translation>第 %1 次（%2），%3：%4</translation>
     </message>
     <message>
-        <source>collinear J (two half-waves over a J match, one tube)</source>
-        <translation>共线 J 型天线（J 形匹配段上叠两节半波，一根管）</translation>
-    </message>
-    <message>
-        <source>height of the short leg, from the bottom of the U bend to its top</source>
-        <translation>短臂高度，从U形弯底部到顶端</translation>
-    </message>
-    <message>
-        <source>lower radiator, from the height of the short leg&apos;s top to the phasing stub&apos;s lower tube</source>
-        <translation>下辐射段，从短臂顶端的高度到相位短截线的下管</translation>
-    </message>
-    <message>
-        <source>length of the phasing stub, from the radiator to its short</source>
-        <translation>相位短截线长度，从辐射体到其短路端</translation>
-    </message>
-    <message>
-        <source>width of the phasing stub, between its two tubes</source>
-        <translation>相位短截线宽度，即其两管之间的间距</translation>
-    </message>
-    <message>
-        <source>upper radiator, from the phasing stub&apos;s upper tube to its top</source>
-        <translation>上辐射段，从相位短截线的上管到顶端</translation>
-    </message>
-    <message>
-        <source>spacing between the short leg and the radiator</source>
-        <translation>短臂与辐射体之间的间距</translation>
-    </message>
-    <message>
-        <source>total tube length along the centre lines, 2B + L + D + 2S + W + U</source>
-        <translation>沿中心线的管材总长度，2B + L + D + 2S + W + U</translation>
-    </message>
-    <message>
-        <source>seven lengths B,C,L,S,W,U,D in mm, all above 0, with C &lt; B, in this order or as B=… pairs</source>
-        <translation>应为七个尺寸 B,C,L,S,W,U,D（毫米），都大于 0，且 C &lt; B，按此顺序给出，或写作 B=… 的形式</translation>
-    </message>
-    <message>
-        <source>cannot model it: the lengths must all be above 0, with C &lt; B, the antenna at most five wavelengths tall, and S, W and D at most one</source>
-        <translation>无法建模：尺寸须都大于 0，且 C &lt; B，天线总高不超过五个波长，S、W 和 D 不超过一个波长</translation>
-    </message>
-    <message>
-        <source> (raw ratios, not calibrated)</source>
-        <translation>（原始比值，未校准）</translation>
-    </message>
-    <message>
-        <source>to reach %1 MHz: the feed tap would have to leave the antenna (above the short element&apos;s top or below the bend); check the measurement and the lengths as built</source>
-        <translation>要达到 %1 MHz：馈电点须移出天线（高于短振子顶端或低于弯头）；请检查测量结果和实际尺寸</translation>
+        <source>dimension diagram</source>
+        <translation>尺寸示意图</translation>
     </message>
     <message>
         <source>to reach %1 MHz: no advice from raw ratios; calibrate the analyser (short, open, load) first</source>
         <translation>剪切建议（目标 %1 MHz）：原始比值不给建议，请先校准分析仪（短路、开路、负载）</translation>
-    </message>
-    <message>
-        <source>feed tap %1 mm up</source>
-        <translation>馈电点上移 %1 毫米</translation>
-    </message>
-    <message>
-        <source>feed tap %1 mm down</source>
-        <translation>馈电点下移 %1 毫米</translation>
-    </message>
-    <message>
-        <source>move the feed tap up about %1 mm</source>
-        <translation>馈电点上移约 %1 毫米</translation>
-    </message>
-    <message>
-        <source>move the feed tap down about %1 mm</source>
-        <translation>馈电点下移约 %1 毫米</translation>
-    </message>
-    <message>
-        <source>%1; %2</source>
-        <comment>the cut; the tap&apos;s move</comment>
-        <translation>%1；%2</translation>
     </message>
     <message>
         <source>the line&apos;s length is a number of metres from 0 to 10000</source>
@@ -1383,6 +1318,30 @@ Where it stands (INSTALLATION, with --predict):
         <translation>经 %1 米 %2（速度因子 %3，%5 MHz 单程损耗 %4 dB）：以下为天线馈电点处的数值</translation>
     </message>
     <message>
+        <source>--calibrate takes a port, the standard (short, open or load), and a frequency or --range LOW,HIGH</source>
+        <translation>--calibrate 需要端口、校准件（short、open 或 load），以及频率或 --range 低,高</translation>
+    </message>
+    <message>
+        <source>the standard is short, open or load</source>
+        <translation>校准件为 short、open 或 load</translation>
+    </message>
+    <message>
+        <source>--range goes with --calibrate</source>
+        <translation>--range 只能与 --calibrate 一起使用</translation>
+    </message>
+    <message>
+        <source>--through goes with --measured and --sweep</source>
+        <translation>--through 只能与 --measured 或 --sweep 一起使用</translation>
+    </message>
+    <message>
+        <source>two frequencies LOW,HIGH in MHz, LOW below HIGH</source>
+        <translation>两个频率 低,高（MHz），低频率小于高频率</translation>
+    </message>
+    <message>
+        <source> (raw ratios, not calibrated)</source>
+        <translation>（原始比值，未校准）</translation>
+    </message>
+    <message>
         <source>as measured at the analyser, the line left in</source>
         <translation>按分析仪处测得，未扣除馈线</translation>
     </message>
@@ -1463,6 +1422,99 @@ Where it stands (INSTALLATION, with --predict):
         <translation>已校准</translation>
     </message>
     <message>
+        <source>Smith chart</source>
+        <translation>史密斯圆图</translation>
+    </message>
+    <message>
+        <source>R and X in ohm, 50 ohm at the centre</source>
+        <translation>电阻、电抗单位为欧，中心为 50 欧</translation>
+    </message>
+    <message>
+        <source>S&amp;mith chart</source>
+        <translation>史密斯圆图(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Smith chart instead of the SWR curve</source>
+        <translation>以史密斯圆图代替驻波比曲线</translation>
+    </message>
+    <message>
+        <source>Smith chart shown</source>
+        <translation>已显示史密斯圆图</translation>
+    </message>
+    <message>
+        <source>SWR curve shown</source>
+        <translation>已显示驻波比曲线</translation>
+    </message>
+    <message>
+        <source>%1: %2 MHz, %3 ohm, SWR %4</source>
+        <translation>%1：%2 MHz，%3 欧，驻波比 %4</translation>
+    </message>
+    <message>
+        <source>collinear J (two half-waves over a J match, one tube)</source>
+        <translation>共线 J 型天线（J 形匹配段上叠两节半波，一根管）</translation>
+    </message>
+    <message>
+        <source>height of the short leg, from the bottom of the U bend to its top</source>
+        <translation>短臂高度，从U形弯底部到顶端</translation>
+    </message>
+    <message>
+        <source>lower radiator, from the height of the short leg&apos;s top to the phasing stub&apos;s lower tube</source>
+        <translation>下辐射段，从短臂顶端的高度到相位短截线的下管</translation>
+    </message>
+    <message>
+        <source>length of the phasing stub, from the radiator to its short</source>
+        <translation>相位短截线长度，从辐射体到其短路端</translation>
+    </message>
+    <message>
+        <source>width of the phasing stub, between its two tubes</source>
+        <translation>相位短截线宽度，即其两管之间的间距</translation>
+    </message>
+    <message>
+        <source>upper radiator, from the phasing stub&apos;s upper tube to its top</source>
+        <translation>上辐射段，从相位短截线的上管到顶端</translation>
+    </message>
+    <message>
+        <source>spacing between the short leg and the radiator</source>
+        <translation>短臂与辐射体之间的间距</translation>
+    </message>
+    <message>
+        <source>total tube length along the centre lines, 2B + L + D + 2S + W + U</source>
+        <translation>沿中心线的管材总长度，2B + L + D + 2S + W + U</translation>
+    </message>
+    <message>
+        <source>to reach %1 MHz: the feed tap would have to leave the antenna (above the short element&apos;s top or below the bend); check the measurement and the lengths as built</source>
+        <translation>要达到 %1 MHz：馈电点须移出天线（高于短振子顶端或低于弯头）；请检查测量结果和实际尺寸</translation>
+    </message>
+    <message>
+        <source>feed tap %1 mm up</source>
+        <translation>馈电点上移 %1 毫米</translation>
+    </message>
+    <message>
+        <source>feed tap %1 mm down</source>
+        <translation>馈电点下移 %1 毫米</translation>
+    </message>
+    <message>
+        <source>move the feed tap up about %1 mm</source>
+        <translation>馈电点上移约 %1 毫米</translation>
+    </message>
+    <message>
+        <source>move the feed tap down about %1 mm</source>
+        <translation>馈电点下移约 %1 毫米</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the cut; the tap&apos;s move</comment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>seven lengths B,C,L,S,W,U,D in mm, all above 0, with C &lt; B, in this order or as B=… pairs</source>
+        <translation>应为七个尺寸 B,C,L,S,W,U,D（毫米），都大于 0，且 C &lt; B，按此顺序给出，或写作 B=… 的形式</translation>
+    </message>
+    <message>
+        <source>cannot model it: the lengths must all be above 0, with C &lt; B, the antenna at most five wavelengths tall, and S, W and D at most one</source>
+        <translation>无法建模：尺寸须都大于 0，且 C &lt; B，天线总高不超过五个波长，S、W 和 D 不超过一个波长</translation>
+    </message>
+    <message>
         <source>Feed tap moved up before the start, mm (negative: down) (&amp;T):</source>
         <translation>开始前馈电点上移，毫米（负为下移）(&amp;T)：</translation>
     </message>
@@ -1477,30 +1529,6 @@ Where it stands (INSTALLATION, with --predict):
     <message>
         <source>Not kept: that would put the feed tap %1 mm above the bend, off the antenna (it must stay above the bend and below the short element&apos;s top). Check the move and the lengths as built.</source>
         <translation>未保存：这样馈电点将在弯头以上 %1 毫米处，已离开天线（馈电点须在弯头以上、短振子顶端以下）。请检查移动量和实际尺寸。</translation>
-    </message>
-    <message>
-        <source>dimension diagram</source>
-        <translation>尺寸示意图</translation>
-    </message>
-    <message>
-        <source>--calibrate takes a port, the standard (short, open or load), and a frequency or --range LOW,HIGH</source>
-        <translation>--calibrate 需要端口、校准件（short、open 或 load），以及频率或 --range 低,高</translation>
-    </message>
-    <message>
-        <source>the standard is short, open or load</source>
-        <translation>校准件为 short、open 或 load</translation>
-    </message>
-    <message>
-        <source>--range goes with --calibrate</source>
-        <translation>--range 只能与 --calibrate 一起使用</translation>
-    </message>
-    <message>
-        <source>--through goes with --measured and --sweep</source>
-        <translation>--through 只能与 --measured 或 --sweep 一起使用</translation>
-    </message>
-    <message>
-        <source>two frequencies LOW,HIGH in MHz, LOW below HIGH</source>
-        <translation>两个频率 低,高（MHz），低频率小于高频率</translation>
     </message>
 </context>
 <context>

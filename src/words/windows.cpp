@@ -255,6 +255,12 @@ PlotTexts plots()
         Tolvera::tr("below the J's bottom (m)"),
         Tolvera::tr("choke"),
         Tolvera::tr("dimension diagram"),
+        Tolvera::tr("Smith chart"),
+        Tolvera::tr("R and X in ohm, 50 ohm at the centre"),
+        Tolvera::tr("S&mith chart"),
+        Tolvera::tr("Smith chart instead of the SWR curve"),
+        Tolvera::tr("Smith chart shown"),
+        Tolvera::tr("SWR curve shown"),
     };
 }
 
@@ -264,6 +270,11 @@ QString elevationScale(double peakDbi)
 }
 
 QString measuredCurve(const QString &label) { return Tolvera::tr("measured %1").arg(label); }
+
+QString smithPoint(const QString &curve, double mhz, std::complex<double> z, double swr)
+{
+    return Tolvera::tr("%1: %2 MHz, %3 ohm, SWR %4").arg(curve, decimals(mhz, 3), impedance(z), swrText(swr));
+}
 
 CutSheetTexts cutSheet()
 {

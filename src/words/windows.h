@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <complex>
+
 // What the windows, the dialogs, the plots and the cut sheet say of
 // themselves: their captions, the names a screen reader hears, their
 // messages. Each window takes its texts from here, in the language the
@@ -116,12 +118,17 @@ struct PlotTexts
     QString elevationName, elevationTitle, elevationOverGround;
     QString currentsName, coaxShield, mast, metresBelow, choke;
     QString diagramName;
+    // The Smith chart: its name, what its figures are in, the switch to it
+    // and what a screen reader hears when the plot changes.
+    QString smithName, smithUnits, smithSwitch, smithSwitchSpoken, smithShown, swrShown;
 };
 PlotTexts plots();
 // "0 dB = 2.7 dBi，环距 10 dB"
 QString elevationScale(double peakDbi);
 // "实测 a.s1p"
 QString measuredCurve(const QString &label);
+// A point of a curve on the Smith chart: "实测 a.s1p：146.250 MHz，67.4 - j2.8 欧，驻波比 1.37".
+QString smithPoint(const QString &curve, double mhz, std::complex<double> z, double swr);
 
 struct CutSheetTexts
 {
