@@ -126,7 +126,7 @@ QString describe(const Standing &standing)
     return QStringLiteral("ground %1, height %2 m, mast %3, coax %4, choke %5 at %6 m, as built %7")
         .arg(int(i.ground))
         .arg(i.height)
-        .arg(value(i.mast), value(i.coax), value(i.choke))
+        .arg(value(i.mast), value(i.coax), value(i.choke ? std::optional(i.choke->ohms) : std::nullopt))
         .arg(i.chokeAt)
         .arg(b ? QStringLiteral("%1 %2 %3 %4").arg(b->a).arg(b->b).arg(b->c).arg(b->d) : QStringLiteral("none"));
 }
