@@ -786,6 +786,12 @@ void TestPredictionState::chokeMeasuredInAFile()
     auto *line = group.findChild<QLabel *>(QStringLiteral("chokeMeasured"));
     QVERIFY(line->isVisible());
     QVERIFY2(line->text().startsWith(said), qPrintable(line->text()));
+    if (taken) { // said only while there is a choke
+        set(&group, QStringLiteral("choke=off"));
+        QVERIFY(!line->isVisible());
+        set(&group, QStringLiteral("choke=on"));
+        QVERIFY(line->isVisible());
+    }
 
     set(&group, QStringLiteral("chokeOhms=1500"));
     group.fill(in);

@@ -126,10 +126,10 @@ inline constexpr int endSegmentsPerWavelength = 60;
 // where it left, then down; both end on the ground, connected to it, or in
 // free space at the height below the antenna. The choke is its impedance
 // at `mhz` in the coax's segment just below its place: a resistance typed
-// as the series load it always was, a measured one a fixed R + jX. The ground is solved with
-// the method accurate for where the wires are. The antenna is cut as
-// `cut` says; the mast and coax below it refined by `refinement` (for
-// checks of convergence).
+// as the series load it always was, a measured one a fixed R + jX. The
+// ground is solved with the method accurate for where the wires are. The
+// antenna is cut as `cut` says; the mast and coax below it refined by
+// `refinement` (for checks of convergence).
 InstalledStructure installedStructure(const Antenna &antenna, const Segmentation &cut, const Installation &installation,
                                       double mhz, int refinement = 1);
 

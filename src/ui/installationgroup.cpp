@@ -126,13 +126,13 @@ InstallationGroup::InstallationGroup(const state::Document *document, QWidget *p
         enableWhatApplies();
         emit changed();
     });
-    for (auto *box : {height, mastDiameter, coaxDiameter, chokeOhms, chokeAt})
-        connect(box, &QDoubleSpinBox::valueChanged, this, &InstallationGroup::changed);
-    // Ohms typed again: the choke is what they say.
+    // Ohms typed again: the choke is what they say, before anyone is told.
     connect(chokeOhms, &QDoubleSpinBox::valueChanged, this, [this] {
         measuredChoke.reset();
         showChoke();
     });
+    for (auto *box : {height, mastDiameter, coaxDiameter, chokeOhms, chokeAt})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &InstallationGroup::changed);
     enableWhatApplies();
 }
 
@@ -159,10 +159,11 @@ bool InstallationGroup::useChokeFile(const QString &fileName)
     return true;
 }
 
-// The measured choke at f, or why it cannot be used there; nothing for ohms typed.
+// The measured choke at f, or why it cannot be used there; nothing for
+// ohms typed, or no choke.
 void InstallationGroup::showChoke()
 {
-    chokeSaid->setVisible(measuredChoke.has_value());
+    chokeSaid->setVisible(measuredChoke && coax->isChecked() && choke->isChecked());
     if (!measuredChoke) {
         chokeSaid->clear();
         return;
@@ -191,6 +192,7 @@ void InstallationGroup::enableWhatApplies()
     chokeOhms->setEnabled(coax->isChecked() && choke->isChecked());
     chokeFile->setEnabled(coax->isChecked() && choke->isChecked());
     chokeAt->setEnabled(coax->isChecked() && choke->isChecked());
+    showChoke();
 }
 
 void InstallationGroup::showCalculated()
