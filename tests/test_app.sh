@@ -147,6 +147,42 @@ sys.exit(0 if ok else "FAIL: --measured --json: " + sys.argv[1])' "$out" || exit
     [ "$status|$out|$(cat "$errors")" = "1||tolvera: $(basename "$errors.s1p"), line 2: \"O.2\" is not a number" ] ||
         { echo "FAIL: --measured of a bad file: status $status, said: $out | $(cat "$errors")"; rm -f "$errors.s1p"; exit 1; }
     rm -f "$errors.s1p"
+    # A choke measured in series through a fixture: 700 + j1100, 800 + j1200
+    # and 900 + j1300 ohms at 140, 145 and 150 MHz, as S21 = 100 / (100 + Z).
+    /usr/bin/python3 -c '
+print("! a choke in series between the ports\n# MHz S RI R 50")
+for mhz, z in ((140, 700 + 1100j), (145, 800 + 1200j), (150, 900 + 1300j)):
+    s21 = 100 / (100 + z)
+    print(mhz, 0, 0, s21.real, s21.imag, s21.real, s21.imag, 0, 0)' >"$errors.s2p"
+    choke=$(basename "$errors.s2p")
+    out=$("${nodisplay[@]}" LC_ALL=C "$bin" --predict --json --height 2 --coax 5 --choke "$errors.s2p" --choke-at 0.5 145) ||
+        { echo "FAIL: --predict with a measured choke exits with $?"; exit 1; }
+    /usr/bin/python3 -c '
+import json, sys
+[p] = json.loads(sys.argv[1])
+i = p["installation"]
+ok = ((i["choke_ohm"], i["choke_x_ohm"], i["choke_file"], i["choke_at_m"]) == (800, 1200, sys.argv[2], 0.5)
+      and p["coax_current"]["largest"] < 0.1)
+sys.exit(0 if ok else "FAIL: --predict with a measured choke: " + json.dumps(i))' "$out" "$errors.s2p" || exit 1
+    out=$("${nodisplay[@]}" LC_ALL=C "$bin" --predict --height 2 --coax 5 --choke "$errors.s2p" 145) ||
+        { echo "FAIL: --predict with a measured choke exits with $?"; exit 1; }
+    grep -qF "coax 5 mm, choke 800.0 + j1200.0 ohm at f as measured in $choke, 0 m below the J;" <<<"$out" ||
+        { echo "FAIL: --predict with a measured choke says: $(head -2 <<<"$out")"; exit 1; }
+    # Each file that is no choke measured so, and f outside the file: one line naming it, nothing printed.
+    printf '# MHz S RI R 50\n145 0.9 0.1\n' >"$errors.s1p"
+    printf '# MHz S RI R 50\n145 0 0 0.04 -0.05 0.04 -0.05 0 0\n146 1 0 0 0 0 0 1 0\n' >"$errors.open.s2p"
+    while IFS='|' read -r file frequency want_err; do
+        status=0
+        out=$("${nodisplay[@]}" LC_ALL=C "$bin" --predict --coax 5 --choke "$errors$file" "$frequency" 2>"$errors") || status=$?
+        want_err=${want_err//PATH/$errors}
+        [ "$status|$out|$(cat "$errors")" = "1||${want_err//CHOKE/$(basename "$errors")}" ] ||
+            { echo "FAIL: --choke $file $frequency: status $status, said: $out | $(cat "$errors")"; exit 1; }
+    done <<'ROWS'
+.s1p|145|tolvera: --choke CHOKE.s1p: no S21 in it: a choke is measured through both ports (.s2p), in series between them
+.open.s2p|145|tolvera: --choke CHOKE.open.s2p: S21 is 0 at 146 MHz, nothing came through: is the choke in the fixture?
+.s2p|160|tolvera: 160: --choke PATH.s2p: the choke measured in CHOKE.s2p covers 140 to 150 MHz only: measure it across this frequency
+ROWS
+    rm -f "$errors.s1p" "$errors.s2p" "$errors.open.s2p"
     # Rows: environment | arguments, comma-separated | what standard error says; nothing on standard output.
     while IFS='|' read -r env args want_err; do
         IFS=, read -r -a argv <<<"$args"
@@ -173,6 +209,7 @@ TOLVERA_NEC2C=/nonexistent/nec2c|--predict,145|tolvera: 145: nec2c is missing: i
 -|--predict,--coax,x,145|tolvera: --coax x: the coax's outside diameter is a number of mm above 0
 -|--predict,--choke,1000,145|tolvera: --choke 1000: a choke goes on the coax: give the coax too
 -|--predict,--coax,5,--choke,0,145|tolvera: --choke 0: the choke's impedance must be above 0 ohm
+-|--predict,--coax,5,--choke,/nonexistent/CHOKE.S2P,145|tolvera: --choke CHOKE.S2P: cannot be opened (No such file or directory)
 -|--predict,--coax,5,--choke,1000,--choke-at,12,145|tolvera: --choke-at 12: the choke must be on the coax above the ground: less than 10 m below the J
 -|--predict,145,--height|tolvera: --height needs a value
 -|--sweep,/dev/nonexistent,145|tolvera: /dev/nonexistent: no such port, or it is gone

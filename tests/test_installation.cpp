@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: MIT
 
 // The J where it stands: its structure over each ground, with mast, coax
-// and choke, the installations refused, the ground plane beside it, and
-// the search allowing for it, on a stand-in solver.
+// and choke (typed or measured, and its card in the deck), the
+// installations refused, the ground plane beside it, and the search
+// allowing for it, on a stand-in solver.
 
 #include "antenna_helpers.h"
 
+#include "antenna/deck.h"
 #include "antenna/installation.h"
 #include "antenna/prediction.h"
 #include "words/words.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -24,8 +27,21 @@ Q_DECLARE_METATYPE(std::optional<Problem::Kind>)
 Q_DECLARE_METATYPE(antenna::Installation)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(std::optional<std::vector<double>>)
+Q_DECLARE_METATYPE(antenna::Choke)
 
 namespace {
+
+// What a choke of impedance z in series through a 50-ohm fixture passes.
+std::complex<double> s21Of(std::complex<double> z) { return 2 * 50.0 / (2 * 50.0 + z); }
+
+// A choke measured so, at these frequencies, of these impedances there.
+antenna::Choke measuredChoke(const std::vector<std::pair<double, std::complex<double>>> &points)
+{
+    rf::SeriesThrough through;
+    for (const auto &[mhz, z] : points)
+        through.s21.push_back({mhz, s21Of(z)});
+    return antenna::MeasuredChoke{QStringLiteral("choke.s2p"), through};
+}
 
 // Currents that tell the wires apart: 2 A on the J (the feed current),
 // 1.5 A on the coax beside the J, and below the J's bottom, less the
@@ -70,6 +86,8 @@ private slots:
     void installedStructure();
     void installationRefusal_data();
     void installationRefusal();
+    void chokeInTheDeck_data();
+    void chokeInTheDeck();
     void groundPlane();
     void searchAllowsForTheInstallation_data();
     void searchAllowsForTheInstallation();
@@ -225,6 +243,25 @@ void TestInstallation::installationRefusal_data()
         << standing(G::Average, {}, 5.0, 1000.0, 10) << std::optional(K::ChokeBelowGround) << "10" << calculated;
     QTest::newRow("a choke above the J")
         << standing(G::Average, {}, 5.0, 1000.0, -1) << std::optional(K::ChokeBelowGround) << "10" << calculated;
+    // A measured choke at 145 MHz: inside its file's range, and passive there.
+    auto choked = [](antenna::Choke c) { auto i = standing(G::Free, {}, 5.0); i.choke = c; return i; };
+    QTest::newRow("a measured choke around f") << choked(measuredChoke({{140, {700, 1100}}, {150, {900, 1300}}}))
+                                               << std::optional<K>() << "" << calculated;
+    QTest::newRow("a measured choke of one point, at f")
+        << choked(measuredChoke({{145, {800, 1200}}})) << std::optional<K>() << "" << calculated;
+    QTest::newRow("a measured choke below f") << choked(measuredChoke({{130, {700, 1100}}, {140, {900, 1300}}}))
+                                              << std::optional(K::ChokeOutsideFile) << "130 至 140 MHz" << calculated;
+    QTest::newRow("a measured choke above f") << choked(measuredChoke({{145.5, {700, 1100}}, {150, {900, 1300}}}))
+                                              << std::optional(K::ChokeOutsideFile) << "choke.s2p 只覆盖 145.5 至 150 MHz"
+                                              << calculated;
+    QTest::newRow("a measured choke of a resistance below 0 at f")
+        << choked(measuredChoke({{140, {-20, 500}}, {150, {-20, 500}}})) << std::optional(K::ChokeNotPassive) << "choke.s2p"
+        << calculated;
+    QTest::newRow("a measured choke of no points") << choked(antenna::MeasuredChoke{QStringLiteral("choke.s2p"), {}})
+                                                   << std::optional(K::BadChoke) << "" << calculated;
+    auto unchoked = antenna::Installation{};
+    unchoked.choke = measuredChoke({{140, {700, 1100}}, {150, {900, 1300}}});
+    QTest::newRow("a measured choke without coax") << unchoked << std::optional(K::ChokeWithoutCoax) << "" << calculated;
     QTest::newRow("lengths as built no J has") << antenna::Installation{} << std::optional(K::BadLengths) << ""
                                                << std::optional(std::vector<double>{1481, 491, 500, 46});
 }
@@ -245,6 +282,54 @@ void TestInstallation::installationRefusal()
         QCOMPARE(antenna::refusal(installation, job.calculated, 145), refused);
     if (!limit.isEmpty())
         QVERIFY2(words::problem(*refused).contains(limit), qPrintable(words::problem(*refused)));
+}
+
+void TestInstallation::chokeInTheDeck_data()
+{
+    QTest::addColumn<antenna::Choke>("choke");
+    QTest::addColumn<int>("type");                // of its LD card
+    QTest::addColumn<QList<double>>("values");    // after its segment
+    QTest::newRow("ohms typed: the series resistance it always was") << antenna::Choke(1000) << 0 << QList<double>{1000, 0, 0};
+    QTest::newRow("measured: R + jX at f, one of its points")
+        << measuredChoke({{140, {600, 900}}, {145, {800, 1200}}, {150, {900, 1500}}}) << 4 << QList<double>{800, 1200};
+    QTest::newRow("measured capacitive") << measuredChoke({{140, {50, -300}}, {150, {50, -300}}}) << 4 << QList<double>{50, -300};
+    // Halfway between 200 and 2000 ohms, S21 is the mean of theirs.
+    const auto mean = (s21Of(200) + s21Of(2000)) / 2.0;
+    const auto z = 100.0 * (1.0 - mean) / mean;
+    QTest::newRow("measured, between its points") << measuredChoke({{140, 200}, {150, 2000}}) << 4
+                                                  << QList<double>{z.real(), z.imag()};
+}
+
+// The choke in the deck nec2c reads: on the coax's segment just below its
+// place, ohms typed as the series load (LD type 0) they always were, a
+// measured choke as its fixed R + jX at f (LD type 4), the one load there is.
+void TestInstallation::chokeInTheDeck()
+{
+    QFETCH(antenna::Choke, choke);
+    QFETCH(int, type);
+    QFETCH(QList<double>, values);
+    auto inst = standing(antenna::GroundKind::Average, {}, 5.0);
+    inst.choke = choke;
+    inst.chokeAt = 2;
+    const auto j = antenna::startingAntenna(antenna::jType(), 145, antenna::Conductor::tube(15));
+    QVERIFY(!antenna::refusal(inst, j, 145));
+    const auto built = antenna::installedStructure(j, j.type->segmentation(j, 145), inst, 145);
+    QVERIFY(built.structure.isValid());
+    QVERIFY(built.wires.choke.has_value());
+    const auto at = *built.wires.choke;
+    QCOMPARE(built.structure.wire(at.tag).from.z, built.bottom - 2);
+    const auto deck = QString::fromLatin1(antenna::deck(built.structure, {antenna::bandAround(145), true, std::nullopt}));
+    const auto loads = deck.split(u'\n').filter(QRegularExpression(QStringLiteral("^LD [0-4] ")));
+    QCOMPARE(loads.size(), 1);
+    const auto fields = loads.front().split(u' ');
+    QCOMPARE(fields.size(), 5 + values.size());
+    QCOMPARE(fields[1].toInt(), type);
+    QCOMPARE(fields[2].toInt(), at.tag);
+    QCOMPARE(fields[3].toInt(), at.segment);
+    QCOMPARE(fields[4].toInt(), at.segment);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        QVERIFY2(std::abs(fields[5 + i].toDouble() - values[i]) <= 1e-6 * std::max(1.0, std::abs(values[i])),
+                 qPrintable(loads.front()));
 }
 
 // The ground plane to compare with: a quarter-wave radiator up from the

@@ -117,6 +117,7 @@ private slots:
     void doublingTheSegmentsChangesLittle();
     void correctedLengthsResonateAtF();
     void chokeCutsTheCoaxCurrent();
+    void reactiveChokeIsNotItsSize();
     void installedConvergence_data();
     void installedConvergence();
     void installedCurveMatchesADirectSweep();
@@ -272,6 +273,31 @@ void TestPhysics::chokeCutsTheCoaxCurrent()
     qInfo("common-mode current on the coax: %.1f %% of the feed current, %.1f %% with a 1000-ohm choke", without * 100,
           with * 100);
     QVERIFY2(without > 0.03 && with < without / 2, qPrintable(QStringLiteral("%1 %2").arg(without).arg(with)));
+}
+
+// A choke is no resistance: measured capacitive, 50 - j300 ohms a metre
+// below the bend, it leaves nearly twice the current on the coax below it
+// that a resistance of its size (304 ohms) leaves, which an inductive one
+// of that size would too: nec2c takes the measured choke's R + jX as meant.
+void TestPhysics::reactiveChokeIsNotItsSize()
+{
+    const auto j = antenna::startingAntenna(antenna::jType(), 145, antenna::Conductor::tube(15));
+    const auto cut = j.type->segmentation(j, 145);
+    const std::complex<double> z(50, -300);
+    const auto s21 = 2 * 50.0 / (2 * 50.0 + z); // in series through a 50-ohm fixture
+    auto belowWith = [&](const antenna::Choke &choke) {
+        auto inst = standing(antenna::GroundKind::Free, {}, 5.0);
+        inst.choke = choke;
+        inst.chokeAt = 1;
+        const auto built = antenna::installedStructure(j, cut, inst, 145);
+        const auto &coax = built.wires.coaxBelow;
+        return largestOn(built, {std::find(coax.begin(), coax.end(), built.wires.choke->tag), coax.end()}, 145);
+    };
+    const double resistive = belowWith(std::abs(z));
+    const double reactive = belowWith(antenna::MeasuredChoke{QStringLiteral("choke.s2p"), {50, {{140, s21}, {150, s21}}}});
+    qInfo("common-mode current below the choke: %.1f %% of the feed current with 304 ohms, %.1f %% with 50 - j300 ohms",
+          resistive * 100, reactive * 100);
+    QVERIFY2(reactive > 1.5 * resistive, qPrintable(QStringLiteral("%1 %2").arg(resistive).arg(reactive)));
 }
 
 void TestPhysics::installedConvergence_data()

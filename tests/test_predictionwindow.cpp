@@ -126,7 +126,7 @@ QString describe(const Standing &standing)
     return QStringLiteral("ground %1, height %2 m, mast %3, coax %4, choke %5 at %6 m, as built %7")
         .arg(int(i.ground))
         .arg(i.height)
-        .arg(value(i.mast), value(i.coax), value(i.choke))
+        .arg(value(i.mast), value(i.coax), value(i.choke ? std::optional(i.choke->ohms) : std::nullopt))
         .arg(i.chokeAt)
         .arg(b ? QStringLiteral("%1 %2 %3 %4").arg(b->a).arg(b->b).arg(b->c).arg(b->d) : QStringLiteral("none"));
 }
@@ -359,6 +359,8 @@ private slots:
     void installationReachesThePrediction();
     void installationBoxesApply_data();
     void installationBoxesApply();
+    void chokeMeasuredInAFile_data();
+    void chokeMeasuredInAFile();
 
 private:
     // An imported sweep and a kept one, in the window.
@@ -727,6 +729,74 @@ void TestPredictionState::installationBoxesApply()
     QVERIFY(label != labels.end());
     QCOMPARE((*label)->text(), heightLabel);
     QCOMPARE(height->accessibleName(), heightName);
+}
+
+void TestPredictionState::chokeMeasuredInAFile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("said"); // under the choke's ohms
+    // 800 + j1200 ohms in series through a 50-ohm fixture: S21 = 100 / (900 + j1200).
+    const QByteArray line = " 0 0 0.04 -0.053333333333333333 0.04 -0.053333333333333333 0 0\n";
+    const QByteArray head = "# MHz S RI R 50\n";
+    QTest::newRow("a choke measured around f") << head + "140" + line + "150" + line << "choke.s2p" << true
+                                               << "choke.s2p：145.000 MHz 处 800.0 + j1200.0 欧";
+    QTest::newRow("measured, but not at f") << head + "430" + line + "440" + line << "choke.s2p" << true
+                                            << "实测扼流圈文件 choke.s2p 只覆盖 430 至 440 MHz";
+    QTest::newRow("a one-port file") << head + "145 0.9 0.1\n" << "choke.s1p" << false << "choke.s1p：没有 S21";
+    QTest::newRow("no file there") << QByteArray() << "" << false << "nothing.s2p：";
+}
+
+// The choke's "…" takes a measured file in place of the ohms and says what
+// it is at f, or why it cannot be at f; a file that is no choke is said
+// and changes nothing; ohms typed again are the choke again.
+void TestPredictionState::chokeMeasuredInAFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("nothing.s2p"));
+    if (!name.isEmpty()) {
+        path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    state::Document document;
+    document.setResults(calculated145());
+    ui::InstallationGroup group(&document);
+    group.show();
+    set(&group, QStringLiteral("coax=on"));
+    set(&group, QStringLiteral("choke=on"));
+    QVERIFY(group.findChild<QWidget *>(QStringLiteral("chokeFile"))->isEnabled());
+    QSignalSpy changed(&group, &ui::InstallationGroup::changed);
+    QCOMPARE(group.useChokeFile(path), taken);
+    QCOMPARE(changed.size(), taken ? 1 : 0);
+    state::Inputs in;
+    group.fill(in);
+    QVERIFY(in.installation.choke.has_value());
+    QCOMPARE(in.installation.choke->measured.has_value(), taken);
+    if (taken)
+        QCOMPARE(in.installation.choke->measured->file, path);
+    else
+        QCOMPARE(in.installation.choke->ohms, 1000.0);
+    auto *line = group.findChild<QLabel *>(QStringLiteral("chokeMeasured"));
+    QVERIFY(line->isVisible());
+    QVERIFY2(line->text().startsWith(said), qPrintable(line->text()));
+    if (taken) { // said only while there is a choke
+        set(&group, QStringLiteral("choke=off"));
+        QVERIFY(!line->isVisible());
+        set(&group, QStringLiteral("choke=on"));
+        QVERIFY(line->isVisible());
+    }
+
+    set(&group, QStringLiteral("chokeOhms=1500"));
+    group.fill(in);
+    QVERIFY(in.installation.choke == antenna::Choke(1500));
+    QVERIFY(!line->isVisible());
 }
 
 // The J where it stands, predicted once with nec2c for the tests below:

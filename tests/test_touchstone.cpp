@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 // Reading an analyser's sweep: Touchstone version 1 and 2.0, files a
-// user's analyser writes, files it cannot read, and a pipe.
+// user's analyser writes, files it cannot read, and a pipe; a part
+// measured in series through a fixture, from a two-port file's S21.
 
 #include "antenna_helpers.h"
 
+#include "rf/seriesthrough.h"
 #include "rf/touchstone.h"
 #include "words/words.h"
 
@@ -17,6 +19,8 @@
 #include <limits>
 
 Q_DECLARE_METATYPE(rf::TouchstoneError::Kind)
+Q_DECLARE_METATYPE(rf::SeriesThroughError::Kind)
+Q_DECLARE_METATYPE(std::complex<double>)
 
 class TestTouchstone : public QObject
 {
@@ -33,6 +37,14 @@ private slots:
     void s11OfTwoPorts_data();
     void s11OfTwoPorts();
     void touchstoneFromAStream();
+    void s21OfTwoPorts_data();
+    void s21OfTwoPorts();
+    void seriesImpedance_data();
+    void seriesImpedance();
+    void seriesThroughBetweenPoints_data();
+    void seriesThroughBetweenPoints();
+    void notASeriesThrough_data();
+    void notASeriesThrough();
 };
 
 void TestTouchstone::readTouchstone_data()
@@ -372,6 +384,199 @@ void TestTouchstone::touchstoneFromAStream()
     const auto refused = rf::readTouchstone(endless, QStringLiteral("a.s1p"));
     QVERIFY(std::holds_alternative<rf::TouchstoneError>(refused));
     QCOMPARE(std::get<rf::TouchstoneError>(refused).kind, rf::TouchstoneError::Kind::TooLarge);
+}
+
+namespace {
+
+// What a part of impedance z in series between two ports of reference z0
+// passes: S21 = 2 z0 / (2 z0 + z) (its chain matrix is A = D = 1, B = z, C = 0).
+std::complex<double> s21Of(std::complex<double> z, double z0 = 50) { return 2 * z0 / (2 * z0 + z); }
+
+// A two-port line of S11 = 0 and S21 = S12 = s21, S22 = 0, in RI.
+QByteArray throughLine(double mhz, std::complex<double> s21)
+{
+    const auto re = QByteArray::number(s21.real(), 'g', 17), im = QByteArray::number(s21.imag(), 'g', 17);
+    return QByteArray::number(mhz) + " 0 0 " + re + ' ' + im + ' ' + re + ' ' + im + " 0 0\n";
+}
+
+} // namespace
+
+void TestTouchstone::s21OfTwoPorts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::complex<double>>("s21"); // at 145 MHz
+    QTest::addColumn<double>("z0Port2");
+    // As s11OfTwoPorts has them: S21 0.5 and S12 0.6, so that the wrong one shows.
+    const QByteArray v2 = "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n";
+    const QByteArray line = "145 0.1 0.2 0.5 0 0.6 0 0.3 -0.1\n";
+    QTest::newRow("version 1: 11, 21, 12, 22") << "# MHz S RI R 50\n" + line << "a.s2p" << std::complex(0.5, 0.0) << 50.0;
+    QTest::newRow("version 1, MA, two ports by the count of values")
+        << QByteArray("# MHz S MA R 50\n145 0.5 90 0.9 30 0.8 0 0.3 0\n") << "sweep.txt" << std::polar(0.9, M_PI / 6) << 50.0;
+    QTest::newRow("version 2.0, 12_21: S12 comes first")
+        << v2 + "[Two-Port Data Order] 12_21\n[Network Data]\n" + line + "[End]\n" << "a.ts" << std::complex(0.6, 0.0) << 50.0;
+    QTest::newRow("version 2.0, 21_12") << v2 + "[Two-Port Data Order] 21_12\n[Network Data]\n" + line + "[End]\n" << "a.ts"
+                                        << std::complex(0.5, 0.0) << 50.0;
+    QTest::newRow("version 2.0, lower: 11, 21, 22")
+        << v2 + "[Two-Port Data Order] 21_12\n[Matrix Format] Lower\n[Network Data]\n145 0.1 0.2 0.5 0 0.3 -0.1\n[End]\n"
+        << "a.ts" << std::complex(0.5, 0.0) << 50.0;
+    QTest::newRow("version 2.0, upper: 11, 12, 22, S21 the same as S12")
+        << v2 + "[Two-Port Data Order] 12_21\n[Matrix Format] Upper\n[Network Data]\n145 0.1 0.2 0.6 0 0.3 -0.1\n[End]\n"
+        << "a.ts" << std::complex(0.6, 0.0) << 50.0;
+    QTest::newRow("version 2.0, upper, in DB")
+        << QByteArray("[Version] 2.0\n# MHz S DB R 50\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+                      "[Matrix Format] upper\n[Network Data]\n145 -6.020599913279624 90 -1 -90 -20 0\n[End]\n")
+        << "a.ts" << std::complex(0.0, -std::pow(10.0, -1 / 20.0)) << 50.0;
+    // Y and Z are the whole matrix's: a 100-ohm part in series has y = 0.5
+    // [[1, -1], [-1, 1]] against 50 ohms, and passes S21 = 100 / 200; one
+    // of 100 ohms across the line has z = 2 [[1, 1], [1, 1]] and passes
+    // 2 · 100 / 250; version 2.0 in siemens and ohms.
+    QTest::newRow("Y of a part in series, normalised") << QByteArray("# MHz Y RI R 50\n145 0.5 0 -0.5 0 -0.5 0 0.5 0\n")
+                                                        << "y.s2p" << std::complex(0.5, 0.0) << 50.0;
+    QTest::newRow("Z of a part across, version 2.0 in ohms")
+        << QByteArray("[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n[Network Data]\n"
+                      "145 100 0 100 0 100 0 100 0\n[End]\n")
+        << "z.ts" << std::complex(0.8, 0.0) << 50.0;
+    QTest::newRow("Y of 150 ohms in series against 75, version 2.0 in siemens")
+        << QByteArray("[Version] 2.0\n# MHz Y RI R 50\n[Number of Ports] 2\n[Two-Port Data Order] 21_12\n[Reference] 75 75\n"
+                      "[Network Data]\n145 0.0066666666666666671 0 -0.0066666666666666671 0 -0.0066666666666666671 0 "
+                      "0.0066666666666666671 0\n[End]\n")
+        << "y.ts" << std::complex(0.5, 0.0) << 75.0;
+    // Port 2's reference, where version 2.0 gives one apart.
+    QTest::newRow("version 2.0, port 2's reference on the keyword's line")
+        << v2 + "[Two-Port Data Order] 21_12\n[Reference] 50 75\n[Network Data]\n" + line + "[End]\n" << "a.ts"
+        << std::complex(0.5, 0.0) << 75.0;
+    QTest::newRow("version 2.0, port 2's reference on a line of its own")
+        << v2 + "[Two-Port Data Order] 21_12\n[Reference]\n50\n75\n[Network Data]\n" + line + "[End]\n" << "a.ts"
+        << std::complex(0.5, 0.0) << 75.0;
+    QTest::newRow("version 2.0, port 2's after port 1's on the next line")
+        << v2 + "[Two-Port Data Order] 21_12\n[Reference] 50\n75\n[Network Data]\n" + line + "[End]\n" << "a.ts"
+        << std::complex(0.5, 0.0) << 75.0;
+}
+
+// Of two ports, S21 is read from where each format and data order puts
+// it, and Y and Z turned into it from the whole matrix.
+void TestTouchstone::s21OfTwoPorts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(std::complex<double>, s21);
+    QFETCH(double, z0Port2);
+    QTemporaryDir dir;
+    const auto read = rf::readTouchstone(written(dir, name, text));
+    if (const auto *error = std::get_if<rf::TouchstoneError>(&read))
+        QFAIL(qPrintable(words::touchstoneError(*error, name)));
+    const auto &file = std::get<rf::TouchstoneFile>(read);
+    QCOMPARE(file.ports, 2);
+    QCOMPARE(file.transmission.size(), 1u);
+    QCOMPARE(file.transmission[0].mhz, 145.0);
+    const auto got = file.transmission[0].value;
+    QVERIFY2(std::abs(got - s21) < 1e-9, qPrintable(QStringLiteral("%1 %2").arg(got.real()).arg(got.imag())));
+    QCOMPARE(file.z0Port2, z0Port2);
+
+    // A one-port file has no S21.
+    const auto one = rf::readTouchstone(written(dir, QStringLiteral("a.s1p"), "# MHz S RI R 50\n145 0.1 0.2\n"));
+    QVERIFY(std::get<rf::TouchstoneFile>(one).transmission.empty());
+}
+
+void TestTouchstone::seriesImpedance_data()
+{
+    QTest::addColumn<std::complex<double>>("z");
+    QTest::addColumn<double>("z0");
+    QTest::newRow("a ferrite choke below its resonance, 800 + j1200") << std::complex(800.0, 1200.0) << 50.0;
+    QTest::newRow("coiled coax above its resonance, 50 - j300") << std::complex(50.0, -300.0) << 50.0;
+    QTest::newRow("at its resonance, 4 kilohms") << std::complex(4000.0, 0.0) << 50.0;
+    QTest::newRow("a few ohms") << std::complex(3.0, 2.0) << 50.0;
+    QTest::newRow("against 75 ohms") << std::complex(800.0, 1200.0) << 75.0;
+}
+
+// The impedance of a part in series through a fixture, back from the S21
+// it passes.
+void TestTouchstone::seriesImpedance()
+{
+    QFETCH(std::complex<double>, z);
+    QFETCH(double, z0);
+    const auto back = rf::seriesImpedance(s21Of(z, z0), z0);
+    QVERIFY2(std::abs(back - z) < 1e-9 * std::abs(z), qPrintable(QStringLiteral("%1 %2").arg(back.real()).arg(back.imag())));
+}
+
+void TestTouchstone::seriesThroughBetweenPoints_data()
+{
+    QTest::addColumn<double>("mhz");
+    QTest::addColumn<double>("share"); // of the way from the 140 MHz point to the 150 MHz one
+    QTest::newRow("at the first point") << 140.0 << 0.0;
+    QTest::newRow("a quarter of the way") << 142.5 << 0.25;
+    QTest::newRow("halfway") << 145.0 << 0.5;
+    QTest::newRow("at the last point") << 150.0 << 1.0;
+}
+
+// A choke read from its file: between two points S21 goes in a straight
+// line in its real and imaginary parts, and the impedance is what that
+// S21 gives (not the impedances' own mean: 200 and 2000 ohms apart, the
+// two differ by hundreds of ohms).
+void TestTouchstone::seriesThroughBetweenPoints()
+{
+    QFETCH(double, mhz);
+    QFETCH(double, share);
+    const std::complex<double> low(200, 300), high(2000, -500);
+    QTemporaryDir dir;
+    const auto path = written(dir, QStringLiteral("choke.s2p"),
+                              "! a choke in series between the ports\n# MHz S RI R 50\n" + throughLine(140, s21Of(low))
+                                  + throughLine(150, s21Of(high)));
+    const auto read = rf::readSeriesThrough(path);
+    if (const auto *error = std::get_if<rf::SeriesThroughError>(&read))
+        QFAIL(qPrintable(words::seriesThroughError(*error, path)));
+    const auto &through = std::get<rf::SeriesThrough>(read);
+    QCOMPARE(through.z0, 50.0);
+    QVERIFY(through.covers(mhz));
+    const auto s21 = (1 - share) * s21Of(low) + share * s21Of(high);
+    const auto z = 2.0 * 50.0 * (1.0 - s21) / s21;
+    const auto got = through.impedanceAt(mhz);
+    QVERIFY2(std::abs(got - z) < 1e-6, qPrintable(QStringLiteral("%1 %2, not %3 %4").arg(got.real()).arg(got.imag()).arg(z.real()).arg(z.imag())));
+    QVERIFY(!through.covers(139.9));
+    QVERIFY(!through.covers(150.1));
+}
+
+void TestTouchstone::notASeriesThrough_data()
+{
+    using K = rf::SeriesThroughError::Kind;
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<K>("kind");
+    QTest::addColumn<QString>("said"); // its message, in Chinese
+    const auto good = throughLine(145, s21Of({800, 1200}));
+    QTest::newRow("a one-port file: no S21") << QByteArray("# MHz S RI R 50\n145 0.9 0.1\n") << "choke.s1p" << K::OnePort
+                                             << "choke.s1p：没有 S21：扼流圈须串联在两个端口之间测量（.s2p）";
+    QTest::newRow("version 2.0 of one port") << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n"
+                                                           "[Network Data]\n145 0.9 0.1\n[End]\n")
+                                             << "choke.ts" << K::OnePort << "choke.ts：没有 S21";
+    QTest::newRow("ports of two references")
+        << "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n[Two-Port Data Order] 21_12\n[Reference] 50 75\n"
+           "[Network Data]\n" + good + "[End]\n"
+        << "choke.ts" << K::ReferencesDiffer << "choke.ts：两个端口的参考阻抗不同";
+    QTest::newRow("nothing through at one point: an open fixture")
+        << "# MHz S RI R 50\n" + good + "146 1 0 0 0 0 0 1 0\n" << "choke.s2p" << K::ZeroS21
+        << "choke.s2p：146 MHz 处 S21 为 0";
+    QTest::newRow("no Touchstone file") << "# MHz S RI R 50\n" + good + "146 0 0 O.2 0 0 0 0 0\n" << "choke.s2p"
+                                        << K::Touchstone << "choke.s2p 第 3 行：“O.2”不是有效的数";
+}
+
+// A file that is no choke measured in series through a fixture: one
+// message naming the file and what is wrong, and no choke.
+void TestTouchstone::notASeriesThrough()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(rf::SeriesThroughError::Kind, kind);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const auto path = written(dir, name, text);
+    const auto read = rf::readSeriesThrough(path);
+    QVERIFY(std::holds_alternative<rf::SeriesThroughError>(read));
+    const auto &error = std::get<rf::SeriesThroughError>(read);
+    QCOMPARE(error.kind, kind);
+    const auto message = words::seriesThroughError(error, path);
+    QVERIFY2(message.startsWith(said), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestTouchstone)

@@ -6,6 +6,7 @@
 #include "analyser/analyser.h"
 #include "antenna/installation.h"
 #include "antenna/types.h"
+#include "rf/seriesthrough.h"
 #include "runtime/conversion.h"
 #include "words/words.h"
 
@@ -322,10 +323,23 @@ Options readOptions(const QStringList &args)
             return wrong(said("--coax", *typed.coax, Tolvera::tr("the coax's outside diameter is a number of mm above 0")));
         o.coax = typed.coax;
     }
-    if (typed.choke) {
-        inst.choke = number(*typed.choke);
-        if (!inst.choke)
+    // A Touchstone file's name is the choke measured through a fixture (an
+    // .s1p only to be told it has no S21): read now, its impedance taken at
+    // each frequency predicted.
+    const auto touchstoneName = [](const QString &v) {
+        return v.endsWith(QLatin1String(".s2p"), Qt::CaseInsensitive) || v.endsWith(QLatin1String(".s1p"), Qt::CaseInsensitive);
+    };
+    if (typed.choke && touchstoneName(*typed.choke)) {
+        const auto read = rf::readSeriesThrough(*typed.choke);
+        if (const auto *error = std::get_if<rf::SeriesThroughError>(&read))
+            return wrong(QStringLiteral("--choke %1").arg(words::seriesThroughError(*error, *typed.choke)));
+        inst.choke = antenna::MeasuredChoke{*typed.choke, std::get<rf::SeriesThrough>(read)};
+        o.choke = typed.choke;
+    } else if (typed.choke) {
+        const auto ohms = number(*typed.choke);
+        if (!ohms)
             return wrong(said("--choke", *typed.choke, words::problem(antenna::Problem::of(antenna::Problem::Kind::BadChoke))));
+        inst.choke = *ohms;
         o.choke = typed.choke;
     }
     if (typed.chokeAt) {

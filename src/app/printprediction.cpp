@@ -33,15 +33,23 @@ QJsonObject lengthsJson(const antenna::Antenna &a, bool total)
 QJsonObject installationJson(const antenna::Prediction &p)
 {
     const auto &i = p.installation;
-    return {
+    const auto *measured = i.choke && i.choke->measured ? &*i.choke->measured : nullptr;
+    const auto z = i.choke ? i.choke->impedanceAt(p.mhz) : std::complex<double>();
+    QJsonObject o{
         {QStringLiteral("ground"), groundOption(i.ground)},
         {QStringLiteral("height_m"), i.height},
         {QStringLiteral("mast_mm"), orNull(i.mast)},
         {QStringLiteral("coax_mm"), orNull(i.coax)},
-        {QStringLiteral("choke_ohm"), orNull(i.choke)},
+        {QStringLiteral("choke_ohm"), !i.choke ? QJsonValue() : measured ? rounded(z.real(), 2) : i.choke->ohms},
         {QStringLiteral("choke_at_m"), i.chokeAt},
         {QStringLiteral("as_built"), lengthsJson(p.asCut, false)},
     };
+    // A measured choke: its R above, and its X at f and the file beside it.
+    if (measured) {
+        o.insert(QStringLiteral("choke_x_ohm"), rounded(z.imag(), 2));
+        o.insert(QStringLiteral("choke_file"), measured->file);
+    }
+    return o;
 }
 
 QJsonValue currentJson(const std::optional<antenna::CurrentProfile> &c)

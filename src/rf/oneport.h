@@ -17,6 +17,8 @@ struct PortPoint
 {
     double mhz;
     std::complex<double> value;
+
+    friend bool operator==(const PortPoint &, const PortPoint &) = default;
 };
 
 // An antenna seen from its feed, whether the model computed it, a file

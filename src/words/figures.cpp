@@ -5,6 +5,8 @@
 
 #include "runtime/format.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -47,6 +49,12 @@ QString impedance(std::complex<double> z)
 }
 
 QString millimetres() { return Tolvera::tr("mm"); }
+
+QString measuredChoke(const antenna::MeasuredChoke &choke, double mhz)
+{
+    return Tolvera::tr("%1: %2 ohm at %3 MHz")
+        .arg(QFileInfo(choke.file).fileName(), impedance(choke.through.impedanceAt(mhz)), decimals(mhz, 3));
+}
 
 QString groundName(antenna::GroundKind kind)
 {
@@ -100,8 +108,12 @@ QString modelled(const antenna::Prediction &p)
     }
     parts << (inst.mast ? Tolvera::tr("metal mast %1 mm").arg(metres(*inst.mast)) : Tolvera::tr("no metal mast"));
     parts << (inst.coax ? Tolvera::tr("coax %1 mm").arg(metres(*inst.coax)) : Tolvera::tr("no coax"));
-    if (inst.coax)
-        parts << (inst.choke ? Tolvera::tr("choke %1 ohm %2 m below the J").arg(metres(*inst.choke), metres(inst.chokeAt))
+    if (inst.coax && inst.choke && inst.choke->measured)
+        parts << Tolvera::tr("choke %1 ohm at f as measured in %2, %3 m below the J")
+                     .arg(impedance(inst.choke->impedanceAt(p.mhz)), QFileInfo(inst.choke->measured->file).fileName(),
+                          metres(inst.chokeAt));
+    else if (inst.coax)
+        parts << (inst.choke ? Tolvera::tr("choke %1 ohm %2 m below the J").arg(metres(inst.choke->ohms), metres(inst.chokeAt))
                              : Tolvera::tr("no choke"));
     return Tolvera::tr("NEC-2 model (nec2c) %1; copper tube centre lines, tube %2 mm, %3 segments")
         .arg(parts.join(Tolvera::tr(", ")), tube)

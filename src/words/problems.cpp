@@ -57,6 +57,14 @@ QString problem(const antenna::Problem &p)
     case Kind::ChokeBelowGround:
         return Tolvera::tr("the choke must be on the coax above the ground: less than %1 m below the J")
             .arg(QString::number(p.highestM, 'g', 4));
+    case Kind::ChokeOutsideFile:
+        return Tolvera::tr("the choke measured in %1 covers %2 to %3 MHz only: measure it across this frequency")
+            .arg(QFileInfo(p.detail).fileName(), QString::number(p.lowestMhz, 'g', 10),
+                 QString::number(p.highestMhz, 'g', 10));
+    case Kind::ChokeNotPassive:
+        return Tolvera::tr("the choke measured in %1 has a resistance below 0 ohm at this frequency: calibrate the "
+                           "through again and measure the choke again")
+            .arg(QFileInfo(p.detail).fileName());
     }
     return {};
 }
@@ -228,6 +236,27 @@ QString takenOut(const rf::Line &line, double mhz)
 QString asMeasured() { return Tolvera::tr("as measured at the analyser, the line left in"); }
 
 QString uncalibrated() { return Tolvera::tr("raw ratios from a V2, not a calibrated measurement: read them with care"); }
+
+QString seriesThroughError(const rf::SeriesThroughError &e, const QString &file)
+{
+    using Kind = rf::SeriesThroughError::Kind;
+    const QString name = QFileInfo(file).fileName();
+    switch (e.kind) {
+    case Kind::Touchstone:
+        break;
+    case Kind::OnePort:
+        return Tolvera::tr("%1: no S21 in it: a choke is measured through both ports (.s2p), in series between them")
+            .arg(name);
+    case Kind::ReferencesDiffer:
+        return Tolvera::tr("%1: its ports have references of their own: the choke's impedance needs one reference at "
+                           "both")
+            .arg(name);
+    case Kind::ZeroS21:
+        return Tolvera::tr("%1: S21 is 0 at %2 MHz, nothing came through: is the choke in the fixture?")
+            .arg(name, QString::number(e.mhz, 'g', 10));
+    }
+    return touchstoneError(e.touchstone, file);
+}
 
 QString touchstoneError(const rf::TouchstoneError &e, const QString &file)
 {

@@ -1166,7 +1166,8 @@ Where it stands (INSTALLATION, with --predict):
                  mast and coax below it
   --mast MM      a metal mast of this outside diameter, from the bend down
   --coax MM      the coax&apos;s outside diameter (RG-58 about 5)
-  --choke OHMS   a choke on the coax
+  --choke OHMS   a choke on the coax; or --choke FILE.s2p, its S21 measured
+                 in series through a fixture
   --choke-at M   its place below the J&apos;s bottom (0)
 </source>
         <translation>J型天线计算器：输入发射频率（MHz），按“输出结果(Count)”（Alt+C），
@@ -1197,7 +1198,8 @@ Where it stands (INSTALLATION, with --predict):
   --height 米    J 底部离地高度（10）；自由空间中为 J 下方桅杆和电缆的长度
   --mast 毫米    从弯头向下的金属桅杆的外径
   --coax 毫米    同轴电缆外径（RG-58 约 5）
-  --choke 欧     电缆上的扼流圈
+  --choke 欧     电缆上的扼流圈；或 --choke 文件.s2p，为串联在测试夹具
+                 两端口之间测得的 S21
   --choke-at 米  扼流圈位于 J 底部以下的距离（0）
 </translation>
     </message>
@@ -1422,32 +1424,48 @@ Where it stands (INSTALLATION, with --predict):
         <translation>已校准</translation>
     </message>
     <message>
-        <source>Smith chart</source>
-        <translation>史密斯圆图</translation>
+        <source>%1: %2 ohm at %3 MHz</source>
+        <translation>%1：%3 MHz 处 %2 欧</translation>
     </message>
     <message>
-        <source>R and X in ohm, 50 ohm at the centre</source>
-        <translation>电阻、电抗单位为欧，中心为 50 欧</translation>
+        <source>choke %1 ohm at f as measured in %2, %3 m below the J</source>
+        <translation>扼流圈在 f 处 %1 欧（实测 %2），位于 J 底部以下 %3 米</translation>
     </message>
     <message>
-        <source>S&amp;mith chart</source>
-        <translation>史密斯圆图(&amp;Z)</translation>
+        <source>the choke measured in %1 covers %2 to %3 MHz only: measure it across this frequency</source>
+        <translation>实测扼流圈文件 %1 只覆盖 %2 至 %3 MHz：请在包含此频率的范围内测量</translation>
     </message>
     <message>
-        <source>Smith chart instead of the SWR curve</source>
-        <translation>以史密斯圆图代替驻波比曲线</translation>
+        <source>the choke measured in %1 has a resistance below 0 ohm at this frequency: calibrate the through again and measure the choke again</source>
+        <translation>实测扼流圈文件 %1 在此频率的电阻小于 0 欧：请重新校准直通，再测一次扼流圈</translation>
     </message>
     <message>
-        <source>Smith chart shown</source>
-        <translation>已显示史密斯圆图</translation>
+        <source>%1: no S21 in it: a choke is measured through both ports (.s2p), in series between them</source>
+        <translation>%1：没有 S21：扼流圈须串联在两个端口之间测量（.s2p）</translation>
     </message>
     <message>
-        <source>SWR curve shown</source>
-        <translation>已显示驻波比曲线</translation>
+        <source>%1: its ports have references of their own: the choke&apos;s impedance needs one reference at both</source>
+        <translation>%1：两个端口的参考阻抗不同：计算扼流圈阻抗需要两端口参考阻抗相同</translation>
     </message>
     <message>
-        <source>%1: %2 MHz, %3 ohm, SWR %4</source>
-        <translation>%1：%2 MHz，%3 欧，驻波比 %4</translation>
+        <source>%1: S21 is 0 at %2 MHz, nothing came through: is the choke in the fixture?</source>
+        <translation>%1：%2 MHz 处 S21 为 0，没有信号通过：扼流圈是否已接入夹具？</translation>
+    </message>
+    <message>
+        <source>…(&amp;D)</source>
+        <translation>…(&amp;D)</translation>
+    </message>
+    <message>
+        <source>the choke measured: S21 in series through a fixture, a two-port file</source>
+        <translation>实测扼流圈：串联在夹具中测得的 S21，双端口文件</translation>
+    </message>
+    <message>
+        <source>The choke measured through a fixture</source>
+        <translation>夹具实测的扼流圈</translation>
+    </message>
+    <message>
+        <source>Two-port Touchstone (*.s2p);;All files (*)</source>
+        <translation>双端口 Touchstone (*.s2p);;所有文件 (*)</translation>
     </message>
     <message>
         <source>collinear J (two half-waves over a J match, one tube)</source>
@@ -1529,6 +1547,34 @@ Where it stands (INSTALLATION, with --predict):
     <message>
         <source>Not kept: that would put the feed tap %1 mm above the bend, off the antenna (it must stay above the bend and below the short element&apos;s top). Check the move and the lengths as built.</source>
         <translation>未保存：这样馈电点将在弯头以上 %1 毫米处，已离开天线（馈电点须在弯头以上、短振子顶端以下）。请检查移动量和实际尺寸。</translation>
+    </message>
+    <message>
+        <source>Smith chart</source>
+        <translation>史密斯圆图</translation>
+    </message>
+    <message>
+        <source>R and X in ohm, 50 ohm at the centre</source>
+        <translation>电阻、电抗单位为欧，中心为 50 欧</translation>
+    </message>
+    <message>
+        <source>S&amp;mith chart</source>
+        <translation>史密斯圆图(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Smith chart instead of the SWR curve</source>
+        <translation>以史密斯圆图代替驻波比曲线</translation>
+    </message>
+    <message>
+        <source>Smith chart shown</source>
+        <translation>已显示史密斯圆图</translation>
+    </message>
+    <message>
+        <source>SWR curve shown</source>
+        <translation>已显示驻波比曲线</translation>
+    </message>
+    <message>
+        <source>%1: %2 MHz, %3 ohm, SWR %4</source>
+        <translation>%1：%2 MHz，%3 欧，驻波比 %4</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@ InstallationTexts installation()
         Tolvera::tr("Lengths as built (mm):"),
         Tolvera::tr("As the &formula"),
         Tolvera::tr("lengths as built back to the formula's"),
+        Tolvera::tr("…(&D)"),
+        Tolvera::tr("the choke measured: S21 in series through a fixture, a two-port file"),
+        Tolvera::tr("The choke measured through a fixture"),
+        Tolvera::tr("Two-port Touchstone (*.s2p);;All files (*)"),
     };
 }
 

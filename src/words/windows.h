@@ -60,6 +60,8 @@ struct InstallationTexts
     QString metres, millimetres, ohms;
     QString mast, mastSpoken, coax, coaxSpoken, choke, chokeSpoken, chokeAt, chokeAtSpoken;
     QString built, reset, resetSpoken;
+    // a choke measured with the analyser: the button, what it is, its dialog
+    QString chokeFile, chokeFileSpoken, chokeFileTitle, chokeFileFilter;
 };
 InstallationTexts installation();
 // A length as built, as a screen reader names its box: "实际 A 毫米".

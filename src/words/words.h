@@ -11,6 +11,7 @@
 #include "rf/calibration.h"
 #include "rf/line.h"
 #include "rf/measurement.h"
+#include "rf/seriesthrough.h"
 #include "rf/touchstone.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,12 @@ QString problem(const antenna::Problem &p);
 
 // Why a file could not be read, naming it and the line: "a.s1p 第 3 行：…".
 QString touchstoneError(const rf::TouchstoneError &e, const QString &file);
+
+// Why a file is no choke measured through a fixture, naming it: "c.s1p: …".
+QString seriesThroughError(const rf::SeriesThroughError &e, const QString &file);
+
+// What a measured choke is at f: "c.s2p: 812.0 + j1190.0 ohm at 145.000 MHz".
+QString measuredChoke(const antenna::MeasuredChoke &choke, double mhz);
 
 // What went wrong with an analyser, naming its port: "/dev/ttyACM0: …".
 QString analyserFault(const analyser::Fault &fault);
