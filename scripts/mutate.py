@@ -735,8 +735,10 @@ def run(command, cwd, timeout, env=None, log=None):
     return verdict, time.monotonic() - t0, output
 
 
-def targets_of_tests(build, ctest_args):
-    """The build targets the chosen tests run, from CMake's file API; None for all."""
+def targets_of_tests(build, names):
+    """The build targets the named tests run, from CMake's file API and the CTest files; None for all.
+
+    Read before anything is built: ctest itself names no command whose program is not there yet."""
     reply = build / ".cmake" / "api" / "v1" / "reply"
     artifacts = {}
     try:
@@ -746,19 +748,18 @@ def targets_of_tests(build, ctest_args):
         for target in model["configurations"][0]["targets"]:
             detail = json.loads((reply / target["jsonFile"]).read_text())
             for artifact in detail.get("artifacts", []):
-                artifacts[str((build / artifact["path"]).resolve())] = detail["name"]
+                artifacts[os.path.normpath(build / artifact["path"])] = detail["name"]
     except (ValueError, KeyError, OSError):
         return None
-    listing = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1", *ctest_args],
-                             capture_output=True, text=True)
-    if listing.returncode != 0:
-        return None
     needed = set()
-    for test in json.loads(listing.stdout).get("tests", []):
-        for word in test.get("command", []):
-            name = artifacts.get(str(Path(word).resolve())) if word.startswith("/") else None
-            if name:
-                needed.add(name)
+    add_test = re.compile(r'^add_test\(\s*(?:\[(=*)\[(.*?)\]\1\]|"([^"]*)"|(\S+))\s+(.*)\)\s*$', re.M)
+    for testfile in build.rglob("CTestTestfile.cmake"):
+        for m in add_test.finditer(testfile.read_text(encoding="utf-8", errors="replace")):
+            if (m.group(2) or m.group(3) or m.group(4)) not in names:
+                continue
+            for word in re.findall(r'"([^"]*)"', m.group(5)):
+                if os.path.normpath(word) in artifacts:
+                    needed.add(artifacts[os.path.normpath(word)])
     return sorted(needed)
 
 
@@ -820,6 +821,8 @@ def report(layers, results, generated, args, started, equivalents, notes):
         mean = (f"{sum(r['build'] for r in ran) / len(ran):.0f} + "
                 f"{sum(r['test'] for r in ran) / len(ran):.0f} s") if ran else "–"
         tests = ", ".join(info.get("tests", [])) or "–"
+        if "baseline" in info:
+            tests += f" ({info['baseline']:.0f} s unmutated)"
         lines.append(f"| {layer} | {tests} | {generated[layer]} | {sampled} | {count['tests']} | "
                      f"{count['compiler']} | {count['survived']} | {count['equivalent']} | {share} | "
                      f"{with_compiler} | {mean} |")
@@ -835,7 +838,8 @@ def report(layers, results, generated, args, started, equivalents, notes):
                      f"{100 * (totals['tests'] + totals['compiler']) / judged:.0f} % | |")
     if totals["open"]:
         lines.append("")
-        lines.append(f"{totals['open']} sampled mutants were not run (the run stopped early).")
+        lines.append(f"{totals['open']} sampled mutants were not run (yet): the run is under way, was stopped, "
+                     f"or a layer's tests failed unmutated.")
     lines.append("")
     lines.append("Share caught: killed by tests / (sampled − equivalent − killed by the compiler); "
                  "with compiler: (killed by tests + compiler) / (sampled − equivalent).")
@@ -921,6 +925,7 @@ def main():
             layers[layer] = {"sample": sample}
 
     if args.list:
+        signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # | head
         for layer, info in layers.items():
             print(f"== {layer}: {len(info['sample'])} of {generated[layer]}")
             for m in info["sample"]:
@@ -929,6 +934,12 @@ def main():
         for note in notes:
             print(note, file=sys.stderr)
         return
+
+    def with_open(results):
+        """The results, and the sampled mutants not run yet."""
+        done = {id(r["mutant"]) for r in results}
+        return results + [{"mutant": m, "verdict": "open", "build": 0, "test": 0}
+                          for info in layers.values() for m in info["sample"] if id(m) not in done]
 
     scratch = Path(tempfile.mkdtemp(prefix="tolvera-mutate-"))
     tree = scratch / "tree"
@@ -959,7 +970,7 @@ def main():
 
         for layer, info in layers.items():
             info["ctest"], info["tests"] = ctest_selection(build, layer)
-            info["targets"] = targets_of_tests(build, info["ctest"])
+            info["targets"] = targets_of_tests(build, info["tests"])
         every_target = sorted({t for info in layers.values() for t in (info["targets"] or ["all"])})
         verdict, seconds, _ = run(["cmake", "--build", str(build), "-j", str(args.jobs), "--target", *every_target],
                                   tree, BUILD_TIMEOUT, env=build_env, log=log)
@@ -978,11 +989,17 @@ def main():
             ctest = ["ctest", "--test-dir", str(build), "--output-on-failure", "--stop-on-failure", *info["ctest"]]
             build_command = ["cmake", "--build", str(build), "-j", str(args.jobs), "--target",
                              *(info["targets"] or ["all"])]
-            clean_tmp()
-            verdict, seconds, output = run(ctest, tree, None, env=test_env, log=log)
+            # the last mutant of the layer before was restored, not yet rebuilt
+            verdict, _, _ = run(build_command, tree, BUILD_TIMEOUT, env=build_env, log=log)
+            if verdict == "ok":
+                clean_tmp()
+                verdict, seconds, output = run(ctest, tree, None, env=test_env, log=log)
+            else:
+                output = ""
             if verdict != "ok":
                 notes.append(f"{layer}: its tests fail without any mutant ({', '.join(failed_tests(output))}); "
-                             f"layer skipped, see {log}")
+                             f"layer skipped, see {log}" if output else
+                             f"{layer}: its tests do not build without any mutant; layer skipped, see {log}")
                 print(notes[-1], flush=True)
                 for m in info["sample"]:
                     results.append({"mutant": m, "verdict": "open", "build": 0, "test": 0})
@@ -1022,11 +1039,8 @@ def main():
                 results.append(record)
                 print(f"[{layer} {n:2}/{len(info['sample'])}] {record['verdict']:8} {m.ident}  "
                       f"({record['how']}; {record['build']:.0f} + {record['test']:.0f} s)", flush=True)
-                if args.report:
-                    report(layers, results + [{"mutant": x, "verdict": "open"} for x in info["sample"][n:]]
-                           + [{"mutant": x, "verdict": "open"} for later in list(layers)[list(layers).index(layer) + 1:]
-                              for x in layers[later]["sample"]],
-                           generated, args, started, equivalents, notes)
+                if args.report:  # so far, in case the run is stopped
+                    report(layers, with_open(results), generated, args, started, equivalents, notes)
     except KeyboardInterrupt:
         notes.append("stopped by hand")
     finally:
@@ -1035,13 +1049,8 @@ def main():
         else:
             shutil.rmtree(scratch, ignore_errors=True)
 
-    done = {id(r["mutant"]) for r in results}
-    for info in layers.values():
-        for m in info["sample"]:
-            if id(m) not in done:
-                results.append({"mutant": m, "verdict": "open", "build": 0, "test": 0})
     print()
-    print(report(layers, results, generated, args, started, equivalents, notes))
+    print(report(layers, with_open(results), generated, args, started, equivalents, notes))
 
 
 if __name__ == "__main__":
