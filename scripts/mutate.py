@@ -639,6 +639,7 @@ def hand_mutants(tree):
     if spec is None or not (tree / "scripts" / "mutants.py").exists():
         return []
     module = importlib.util.module_from_spec(spec)
+    sys.dont_write_bytecode = True  # no __pycache__ in the working tree
     spec.loader.exec_module(module)
     found = []
     for ident, path, original, mutated, _ in module.MUTANTS:
