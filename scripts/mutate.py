@@ -772,7 +772,7 @@ def tests_listed(build, ctest_args):
     return [t["name"] for t in json.loads(listing.stdout).get("tests", [])]
 
 
-def ctest_selection(build, layer):
+def ctest_selection(build, layer, notes):
     """ctest arguments choosing the layer's tests, and the names they choose."""
     exclude = ["-E", "^(" + "|".join(EXCLUDED_TESTS) + ")$"]
     patterns = LAYER_TESTS.get(layer)
@@ -781,7 +781,9 @@ def ctest_selection(build, layer):
         names = tests_listed(build, chosen)
         if names:
             return chosen, names
-        print(f"{layer}: no test matches {patterns}; running the whole suite", flush=True)
+        notes.append(f"{layer}: no test is called {' or '.join(patterns)} any more (LAYER_TESTS in "
+                     f"scripts/mutate.py): the whole suite ran instead")
+        print(notes[-1], flush=True)
     return exclude, tests_listed(build, exclude)
 
 
@@ -970,7 +972,7 @@ def main():
             sys.exit(f"cmake could not configure the copy: see {log}")
 
         for layer, info in layers.items():
-            info["ctest"], info["tests"] = ctest_selection(build, layer)
+            info["ctest"], info["tests"] = ctest_selection(build, layer, notes)
             info["targets"] = targets_of_tests(build, info["tests"])
         every_target = sorted({t for info in layers.values() for t in (info["targets"] or ["all"])})
         verdict, seconds, _ = run(["cmake", "--build", str(build), "-j", str(args.jobs), "--target", *every_target],
