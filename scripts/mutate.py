@@ -51,13 +51,17 @@ from pathlib import Path
 # here). A layer not in the table, or whose patterns name no test any more,
 # runs the whole suite but EXCLUDED_TESTS.
 LAYER_TESTS = {
-    "runtime": ["test_runtime", "test_calc"],            # numbers read and printed; the calculation on top
-    "calc": ["test_calc", "test_ui"],                    # the formula; the window that shows it
-    "antenna": ["test_antenna", "test_golden"],          # the model, nec2c, Touchstone; every figure printed
-    "analyser": ["test_analyser", "test_golden"],        # the protocols on a pty; a live sweep printed
-    "words": ["test_antenna", "test_ui", "test_golden"],  # the sentences and figures in words
-    "ui": ["test_ui", "test_app"],                       # the widgets; the real window in Xvfb
-    "app": ["test_app", "test_golden"],                  # command line, console; what it prints
+    "runtime": ["test_runtime", "test_calc"],  # numbers read and printed; the calculation on top
+    "calc": ["test_calc", "test_mainwindow"],  # the formula; the window that shows it
+    "rf": ["test_rf", "test_touchstone", "test_trimlog", "test_golden"],  # one-ports, files, lines, calibration
+    "antenna": ["test_necmodel", "test_prediction", "test_installation", "test_trimlog", "test_physics",
+                "test_collinear", "test_golden"],  # the model, nec2c, the advice; every figure printed
+    "state": ["test_state", "test_trimlog", "test_physics", "test_predictionwindow", "test_analyserpanel"],
+    "analyser": ["test_analyser", "test_golden"],  # the protocols on a pty; a live sweep printed
+    "words": ["test_trimlog", "test_prediction", "test_mainwindow", "test_cutsheet", "test_golden"],
+    "ui": ["test_mainwindow", "test_cutsheet", "test_predictionwindow", "test_analyserpanel", "test_smithchart",
+           "test_app"],  # the widgets; the real window in Xvfb
+    "app": ["test_app", "test_golden"],  # command line, console; what it prints
 }
 # Slow, and about the package or Orca rather than the code.
 EXCLUDED_TESTS = ["test_package", "test_screenreader"]
