@@ -2,23 +2,24 @@
 # SPDX-FileCopyrightText: 2026 Tolvera developers
 # SPDX-License-Identifier: MIT
 """Mutation run over the antenna layer (src/antenna): how many plausible
-mistakes does tests/test_antenna catch?
+mistakes do its test programs (tests/test_touchstone, test_necmodel,
+test_physics, test_prediction, test_installation, test_trimlog) catch?
 
 Each mutant below is one slip a developer could make: a file, a piece of
 its text exactly as it stands, what the slip turns it into, and what the
 slip is. The source tree is copied once to a temporary folder (the tree
 itself is never touched, so this is safe on a working checkout); the copy
 is configured into the build folder, built and tested once unmutated, then
-for each mutant the file in the copy is patched, test_antenna rebuilt
-incrementally and run (120 s at most), and the file restored. A mutant is
-killed when the build fails, the test fails or it runs out of time, and
-survives otherwise. A table and the kill ratio are printed at the end.
+for each mutant the file in the copy is patched, the test programs rebuilt
+incrementally and run one after the other, the quick ones first, until one
+fails (120 s at most each), and the file restored. A mutant is killed when
+the build fails, a test fails or runs out of time, and survives otherwise. A table and the kill ratio are printed at the end.
 
     scripts/mutants.py [SOURCE [BUILD]] [-j N] [--only ID ...] [--list]
 
 SOURCE defaults to the repository this script sits in, BUILD to
 SOURCE/build/mutants (emptied and configured afresh at each run). The test
-needs nec2c on PATH. A run takes some 25 minutes with -j2.
+needs nec2c on PATH. A run takes some 30 minutes with -j2.
 """
 
 import argparse
@@ -31,7 +32,10 @@ import tempfile
 import time
 from pathlib import Path
 
-TEST_TIMEOUT = 120  # s
+TEST_TIMEOUT = 120  # s, each program
+# The programs covering src/antenna, the quick ones first: most mutants fail
+# there, before the one that runs nec2c.
+TESTS = ["test_touchstone", "test_necmodel", "test_prediction", "test_installation", "test_trimlog", "test_physics"]
 BUILD_TIMEOUT = 900  # s
 
 A = "src/antenna/"
@@ -160,6 +164,26 @@ MUTANTS = [
      "profileOf(currents, w.coaxBelow, feed, there.bottom, chokeBelow);",
      "profileOf(currents, w.coaxBelow, feed, there.bottom);",
      "coax current's largest taken above the choke too"),
+    ("predict-mast-clamp", A + "prediction.cpp",
+     "            tags.insert(tags.begin(), w.clamp);\n",
+     "",
+     "the mast's current taken without its clamp"),
+    ("predict-mast-wires", A + "prediction.cpp",
+     "auto tags = w.mast;",
+     "auto tags = w.coaxBelow;",
+     "the mast's current taken on the coax's wires"),
+    ("predict-mast-from", A + "prediction.cpp",
+     "p.mastCurrent = profileOf(currents, tags, feed, there.bottom);",
+     "p.mastCurrent = profileOf(currents, tags, feed, there.bottom, w.choke ? 2.0 : 0.0);",
+     "the mast's largest current looked for below the coax's choke only"),
+    ("predict-unchoked-run", A + "prediction.cpp",
+     "p.coaxWithoutChoke = profileOf(without, unchoked->wires.coaxBelow, unchokedFeed, there.bottom).largest;",
+     "p.coaxWithoutChoke = profileOf(currents, w.coaxBelow, feed, there.bottom).largest;",
+     "the coax's current without the choke read from the run with it"),
+    ("predict-profile-depth", A + "prediction.cpp",
+     "const double below = bottom - c.centre.z, fraction",
+     "const double below = c.centre.z, fraction",
+     "a current's place measured up from the ground, not down from the J"),
     ("predict-at5-theta", A + "prediction.cpp",
      "if (g.theta == 85)",
      "if (g.theta == 5)",
@@ -186,6 +210,22 @@ MUTANTS = [
      "v *= scale;",
      "v /= scale;",
      "version 2 Y in siemens divided by z0 instead of multiplied"),
+    ("touch-v2-reference", A + "touchstone.cpp",
+     "const double z0 = reference.value_or(options->z0);\n    points",
+     "const double z0 = options->z0;\n    points",
+     "version 2 Z and Y taken against the option line's R, not [Reference]"),
+    ("touch-reference-continued", A + "touchstone.cpp",
+     "referencesLeft = ports - int(arguments.size());",
+     "referencesLeft = ports;",
+     "[Reference] expects every port's on the next lines, though some were on its own"),
+    ("touch-reference-last", A + "touchstone.cpp",
+     "        if (!reference) {\n            reference = finite(first);",
+     "        {\n            reference = finite(first);",
+     "[Reference] over lines: port 2's taken for port 1's"),
+    ("touch-upper-matrix", A + "touchstone.cpp",
+     "if (is(arguments[0], \"Lower\") || is(arguments[0], \"Upper\"))",
+     "if (is(arguments[0], \"Lower\"))",
+     "a two-port upper matrix refused"),
     ("touch-default-unit", A + "touchstone.cpp",
      "double hertz = 1e9; // per unit",
      "double hertz = 1e6; // per unit",
@@ -221,6 +261,22 @@ MUTANTS = [
      "if (name.isEmpty() || name.contains(QLatin1Char('/')) || ",
      "if (name.isEmpty() || ",
      "index may name a sweep by an absolute path outside the folder"),
+    ("trimlog-time-zone", A + "trimlog.cpp",
+     "{QStringLiteral(\"time\"), k.time.toString(Qt::ISODateWithMs)}",
+     "{QStringLiteral(\"time\"), k.time.toUTC().toString(Qt::ISODateWithMs)}",
+     "a kept sweep's time saved in UTC, its own zone lost"),
+    ("trimlog-version", A + "trimlog.cpp",
+     "                                                            cut.value(QStringLiteral(\"version\")).toString()},",
+     "                                                            {}},",
+     "the analyser's firmware not read back"),
+    ("trimlog-file-port", A + "trimlog.cpp",
+     "{QStringLiteral(\"port\"), origin.kind == Origin::Kind::Device ? origin.where : QString()},",
+     "{QStringLiteral(\"port\"), origin.where},",
+     "a file's sweep saved with its path as a port: opened as an analyser's"),
+    ("trimlog-reference", A + "trimlog.cpp",
+     "out += \"# Hz S RI R \" + QByteArray::number(port.z0, 'g', 10) + '\\n';",
+     "out += \"# Hz S RI R 50\\n\";",
+     "a sweep saved against 50 ohms whatever its reference"),
 
     # swr.cpp
     ("swr-parabola", A + "swr.cpp",
@@ -231,6 +287,10 @@ MUTANTS = [
      "s.bestAtEdge = i == 0 || i + 1 == curve.size();",
      "s.bestAtEdge = i == 0 || i == curve.size();",
      "lowest at the last point not seen as the edge (off by one)"),
+    ("swr-band-edge", A + "swr.cpp",
+     "s.bandReachesEdge = lo == 0 || hi + 1 == curve.size();",
+     "s.bandReachesEdge = lo == 0 && hi + 1 == curve.size();",
+     "the band said to reach the sweep's edge only where it reaches both"),
     ("swr-infinite", A + "swr.cpp",
      "return std::max(a.swr, b.swr);",
      "return std::min(a.swr, b.swr);",
@@ -351,8 +411,16 @@ def main():
     test_tmp.mkdir()
     runtime.mkdir(mode=0o700)
     env.update(TMPDIR=str(test_tmp), XDG_RUNTIME_DIR=str(runtime), QT_QPA_PLATFORM="offscreen")
-    build_command = ["cmake", "--build", str(build), "--target", "test_antenna", "-j", str(args.jobs)]
-    test_command = [str(build / "tests" / "test_antenna")]
+    build_command = ["cmake", "--build", str(build), "--target", *TESTS, "-j", str(args.jobs)]
+    test_commands = [[str(build / "tests" / test)] for test in TESTS]
+
+    def test_all():
+        """'ok', or how the first program to fail failed."""
+        for command in test_commands:
+            tested = run(command, build, TEST_TIMEOUT, env=env, log=log)
+            if tested != "ok":
+                return tested
+        return "ok"
 
     try:
         print(f"copied {source} to {tree}; building in {build} (log: {log})", flush=True)
@@ -362,9 +430,9 @@ def main():
         if run(build_command, tree, BUILD_TIMEOUT, log=log) != "ok":
             sys.exit(f"the unmutated copy does not build: see {log}")
         baseline = time.monotonic()
-        if run(test_command, build, TEST_TIMEOUT, env=env, log=log) != "ok":
-            sys.exit(f"test_antenna fails without any mutant: see {log}")
-        print(f"unmutated: built and passing, the test in {time.monotonic() - baseline:.0f} s", flush=True)
+        if test_all() != "ok":
+            sys.exit(f"a test program fails without any mutant: see {log}")
+        print(f"unmutated: built and passing, the tests in {time.monotonic() - baseline:.0f} s", flush=True)
 
         results = []
         for n, (ident, path, original, mutated, what) in enumerate(mutants, 1):
@@ -379,7 +447,7 @@ def main():
                 if built != "ok":
                     verdict, how = "killed", "build " + ("fails" if built == "failed" else "times out")
                 else:
-                    tested = run(test_command, build, TEST_TIMEOUT, env=env, log=log)
+                    tested = test_all()
                     verdict = "survived" if tested == "ok" else "killed"
                     how = {"ok": "test passes", "failed": "test fails", "timeout": "test times out"}[tested]
             finally:

@@ -29,7 +29,7 @@ POSTSCRIPT = "TolveraUMing"
 TEXT_FILES = [
     "src/ui/layout.cpp",
     "src/ui/form1.cpp",
-    "src/ui/dimensions.cpp",
+    "src/ui/typediagram.cpp",
     "src/ui/cutsheet.cpp",
     "src/calc/messages.cpp",
     "src/runtime/message.cpp",
@@ -38,6 +38,7 @@ TEXT_FILES = [
     "src/ui/installationgroup.cpp",
     "src/ui/analyserpanel.cpp",
     "src/ui/swrplot.cpp",
+    "src/ui/smithchart.cpp",
     "src/ui/currentplot.cpp",
     "src/runtime/runtimeerror.h",
 ]

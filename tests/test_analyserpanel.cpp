@@ -14,7 +14,12 @@
 #include "ui/swrplot.h"
 #include "words/words.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -125,7 +130,10 @@ void TestLiveSweep::eachCutSweptLive()
     QCOMPARE(swept.model, QStringLiteral("NanoVNA-H"));
     QVERIFY2(std::abs(swept.resonance - resonances[cut]) < 0.05, qPrintable(QString::number(swept.resonance)));
     QVERIFY(swept.lowest.startsWith(QStringLiteral("实测 实时 NanoVNA-H：最低驻波比 ")));
-    QVERIFY2(swept.advice.startsWith(QStringLiteral("剪切建议（目标 145 MHz）：A 加长约 ")), qPrintable(swept.advice));
+    // (the simulated J's 60 ohms there want the feed tap lower)
+    QVERIFY2(swept.advice.startsWith(QStringLiteral("剪切建议（目标 145 MHz）：A ")), qPrintable(swept.advice));
+    QVERIFY2(swept.advice.endsWith(QStringLiteral(" 毫米")) && swept.advice.contains(QStringLiteral("；馈电点下移约 ")),
+             qPrintable(swept.advice));
 }
 
 void TestLiveSweep::keptInTheLog()
@@ -304,6 +312,253 @@ void TestAnalyserFaults::analyserFaults()
     QTRY_VERIFY(!panel->isSweeping());
 }
 
-int main(int argc, char *argv[]) { return uitest::run<TestLiveSweep, TestAnalyserFaults>(argc, argv); }
+// A V2's raw ratios through its bridge's errors, calibrated here from a
+// short, an open and a load, and the coax to the antenna taken out: what a
+// builder with a V2 at the foot of the mast sees, in order.
+class TestCalibration : public QObject, public FormFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase()
+    {
+        device.reset();
+        closeForm();
+    }
+
+    void rawSweepGivesNoAdvice();
+    void dialogSweepsTheStandards();
+    void threeStandardsMakeACalibration();
+    void corrected();
+    void coaxTakenOut_data();
+    void coaxTakenOut();
+    void rawViewOneClickAway();
+    void keptWithWhatWasTakenOut();
+    void tapMovedOffTheAntennaNotKept();
+
+private:
+    QString text(const char *name) const { return window->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+    // A sweep of what is at the cable's end now; the live sweep's summary.
+    rf::SwrSummary swept()
+    {
+        panel->sweepOnce();
+        if (!QTest::qWaitFor([&] { return !panel->isSweeping(); }, 10000) || !document->live())
+            return {};
+        return document->live()->summary;
+    }
+    void sweepStandard(rf::Standard standard, const char *connect)
+    {
+        device->say(QByteArray("connect ") + connect);
+        QSignalSpy said(panel, &ui::AnalyserPanel::calibrationSaid);
+        panel->sweepStandard(standard);
+        QVERIFY(said.wait(10000));
+        calibrationSaid << said.front().front().toString();
+    }
+
+    StandIns standIns;
+    QTemporaryDir calibrations;
+    std::unique_ptr<SimulatedAnalyser> device;
+    ui::PredictionWindow *window = nullptr;
+    ui::AnalyserPanel *panel = nullptr;
+    state::Document *document = nullptr;
+    rf::SwrSummary raw;
+    std::optional<rf::OnePort> rawSweep;
+    QString rawLowest;
+    QStringList calibrationSaid;
+};
+
+// The J resonates at 145.4 MHz; the text-protocol NanoVNA-H, calibrated by
+// itself, reads it as SWR 1.20 there.
+constexpr double calibrationResonance = 145.4;
+
+void TestCalibration::initTestCase()
+{
+    if (!qEnvironmentVariableIsSet("TOLVERA_SIMULATOR"))
+        QSKIP("no simulated analyser (TOLVERA_SIMULATOR)");
+    openForm();
+    window = predictedByStandIns(standIns);
+    QVERIFY(window);
+    panel = window->analyser();
+    document = form->document();
+    panel->setCalibrations(rf::CalibrationStore(calibrations.path()));
+    device = std::make_unique<SimulatedAnalyser>(
+        calibrationResonance, QStringList{"--protocol", "v2", "--model", "v2", "--error-box", "on"});
+    QVERIFY(!device->port.isEmpty());
+    panel->connectTo(device->port);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->device().has_value(), 10000);
+    QVERIFY(!panel->device()->calibrated);
+}
+
+void TestCalibration::rawSweepGivesNoAdvice()
+{
+    raw = swept();
+    QVERIFY(raw.best.swr >= 1);
+    rawSweep = document->live()->data;
+    rawLowest = text("measuredLowest");
+    QVERIFY2(rawLowest.endsWith(QStringLiteral("（原始比值，未校准）")), qPrintable(rawLowest));
+    QVERIFY2(text("cutAdvice").contains(QStringLiteral("校准")), qPrintable(text("cutAdvice")));
+    QVERIFY(!text("cutAdvice").contains(QStringLiteral("加长")) && !text("cutAdvice").contains(QStringLiteral("剪短")));
+    QCOMPARE(document->live()->calibrated, rf::Calibrated::No);
+}
+
+// The button opens the dialog; its first button sweeps the short, and the
+// dialog says so.
+void TestCalibration::dialogSweepsTheStandards()
+{
+    auto *button = panel->findChild<QPushButton *>(QStringLiteral("calibrate"));
+    QVERIFY(button && button->isEnabled());
+    device->say("connect short");
+    QStringList buttons;
+    QString progress;
+    closer->linger = 60000;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        for (int i = 0; i < 3; ++i) {
+            if (auto *b = dialog->findChild<QPushButton *>(QStringLiteral("standard%1").arg(i)))
+                buttons << b->text();
+        }
+        auto *said = dialog->findChild<QLabel *>(QStringLiteral("calibrationProgress"));
+        if (auto *b = dialog->findChild<QPushButton *>(QStringLiteral("standard0")); b && said) {
+            b->click();
+            if (!QTest::qWaitFor([&] { return !said->text().isEmpty(); }, 10000))
+                progress = QStringLiteral("(nothing said)");
+            else
+                progress = said->text();
+        }
+        dialog->close();
+    });
+    button->click();
+    closer->linger = 0;
+    QCOMPARE(buttons, (QStringList{"扫描短路件(&S)", "扫描开路件(&O)", "扫描负载件(&L)"}));
+    QCOMPARE(progress, QStringLiteral("短路器已扫频并保存；还需扫频：开路器，50 欧负载"));
+}
+
+void TestCalibration::threeStandardsMakeACalibration()
+{
+    // The short again, over the one from the dialog; then the open and load.
+    sweepStandard(rf::Standard::Short, "short");
+    sweepStandard(rf::Standard::Open, "open");
+    sweepStandard(rf::Standard::Load, "load");
+    QCOMPARE(calibrationSaid.size(), 3);
+    QCOMPARE(calibrationSaid[1], QStringLiteral("开路器已扫频并保存；还需扫频：50 欧负载"));
+    QVERIFY2(calibrationSaid[2].startsWith(QStringLiteral("已校准：NanoVNA-V2，")), qPrintable(calibrationSaid[2]));
+    QCOMPARE(QDir(calibrations.path()).entryList(QDir::Files).size(), 1);
+    // Sweeping a standard is no sweep of the antenna.
+    QCOMPARE(document->live()->summary.best.mhz, raw.best.mhz);
+}
+
+// The antenna again: as the calibrated NanoVNA-H reads it, not as the raw
+// ratios did.
+void TestCalibration::corrected()
+{
+    device->say("connect antenna");
+    const auto summary = swept();
+    QCOMPARE(document->live()->calibrated, rf::Calibrated::ByProgram);
+    QVERIFY2(std::abs(summary.best.mhz - calibrationResonance) < 0.05, qPrintable(QString::number(summary.best.mhz)));
+    QVERIFY2(std::abs(summary.best.swr - 1.20) < 0.02, qPrintable(QString::number(summary.best.swr)));
+    // (the raw ratios were well off: the test would pass uncorrected otherwise)
+    const auto off = std::abs(rawSweep->gammaAt(calibrationResonance) - document->live()->data.gammaAt(calibrationResonance));
+    QVERIFY2(off > 0.04, qPrintable(QString::number(off)));
+    QVERIFY(!text("measuredLowest").contains(QStringLiteral("未校准")));
+    QVERIFY2(text("cutAdvice").startsWith(QStringLiteral("剪切建议（目标 145 MHz）：A 加长约 ")), qPrintable(text("cutAdvice")));
+    QVERIFY2(text("analyserStatus").endsWith(QStringLiteral("；已校准")), qPrintable(text("analyserStatus")));
+}
+
+void TestCalibration::coaxTakenOut_data()
+{
+    QTest::addColumn<QString>("cable");
+    QTest::addColumn<double>("metres");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("10 m of RG-58") << "rg58" << 10.0 << false;
+    QTest::newRow("25 m of Aircell 7") << "aircell7" << 25.0 << false;
+    QTest::newRow("the builder's own, 10 m") << "own" << 10.0 << true;
+}
+
+// The sweep's figures at the antenna's feed: a lossy line seen from the
+// analyser makes the antenna look better matched than it is, so taken out
+// the SWR rises; what was taken out is said above the figures.
+void TestCalibration::coaxTakenOut()
+{
+    QFETCH(QString, cable);
+    QFETCH(double, metres);
+    QFETCH(bool, own);
+    auto *box = panel->findChild<QComboBox *>(QStringLiteral("cable"));
+    auto *length = panel->findChild<QDoubleSpinBox *>(QStringLiteral("cableLength"));
+    auto *ownVf = panel->findChild<QDoubleSpinBox *>(QStringLiteral("ownVelocityFactor"));
+    QVERIFY(box && length && ownVf);
+    box->setCurrentIndex(0);
+    const auto atAnalyser = document->live()->summary;
+    QVERIFY(text("measuredThrough").isEmpty());
+    box->setCurrentIndex(box->findData(cable));
+    QVERIFY(box->currentIndex() > 0);
+    length->setValue(metres);
+    QCOMPARE(ownVf->isVisibleTo(panel), own);
+    QVERIFY(document->through().has_value());
+    QCOMPARE(document->through()->metres, metres);
+    const auto &live = *document->live();
+    QVERIFY(live.through.has_value());
+    QVERIFY2(live.summary.best.swr > atAnalyser.best.swr + 0.05,
+             qPrintable(QStringLiteral("%1 %2").arg(live.summary.best.swr).arg(atAnalyser.best.swr)));
+    QVERIFY2(!text("measuredThrough").isEmpty(), "what was taken out is not said");
+    // The analyser's own figures are kept beside the feed's.
+    QCOMPARE(live.measured.points.size(), live.data.points.size());
+    QCOMPARE(live.measured.summary().best.swr, atAnalyser.best.swr);
+}
+
+void TestCalibration::rawViewOneClickAway()
+{
+    auto *box = panel->findChild<QComboBox *>(QStringLiteral("cable"));
+    auto *raw = panel->findChild<QCheckBox *>(QStringLiteral("raw"));
+    QVERIFY(raw);
+    box->setCurrentIndex(0);
+    const QString atAnalyser = text("measuredLowest");
+    box->setCurrentIndex(box->findData(QStringLiteral("rg58")));
+    const QString atFeed = text("measuredLowest");
+    QVERIFY(atFeed != atAnalyser);
+    raw->setChecked(true);
+    QCOMPARE(text("measuredLowest"), atAnalyser);
+    QVERIFY(!text("measuredThrough").isEmpty());
+    raw->setChecked(false);
+    QCOMPARE(text("measuredLowest"), atFeed);
+}
+
+void TestCalibration::keptWithWhatWasTakenOut()
+{
+    panel->keep(antenna::Cut{{{'A', -5}}}, QString());
+    QCOMPARE(document->trimLog().kept.size(), 1u);
+    const auto &kept = document->trimLog().kept.back().measurement;
+    QVERIFY(kept.through.has_value());
+    QCOMPARE(kept.through->name, document->through()->name);
+    QCOMPARE(kept.calibrated, rf::Calibrated::ByProgram);
+    QTemporaryDir folder;
+    QVERIFY(!antenna::saveTrimLog(document->trimLog(), folder.path()));
+    const auto opened = antenna::openTrimLog(folder.path());
+    QVERIFY(std::holds_alternative<antenna::TrimLog>(opened));
+    const auto &back = std::get<antenna::TrimLog>(opened).kept.front().measurement;
+    QVERIFY(back.through.has_value());
+    QCOMPARE(back.calibrated, rf::Calibrated::ByProgram);
+    QVERIFY(std::abs(back.summary.best.swr - kept.summary.best.swr) < 0.005);
+}
+
+// A tap move that would take the feed below the bend: said, and not kept.
+void TestCalibration::tapMovedOffTheAntennaNotKept()
+{
+    const auto before = document->trimLog().kept.size();
+    closer->seen.clear();
+    panel->keep(antenna::Cut{{{'A', 0}, {'C', 1000}}, 'C'}, QString());
+    QTRY_COMPARE(closer->seen.size(), 1u);
+    QVERIFY2(closer->seen.front().text.startsWith(QStringLiteral("未保存：这样馈电点将在弯头以上 -")),
+             qPrintable(closer->seen.front().text));
+    QCOMPARE(document->trimLog().kept.size(), before);
+    // A move that stays on it is kept.
+    panel->keep(antenna::Cut{{{'A', 0}, {'C', -2}}, 'C'}, QString());
+    QCOMPARE(document->trimLog().kept.size(), before + 1);
+    QCOMPARE(closer->seen.size(), 1u);
+}
+
+int main(int argc, char *argv[]) { return uitest::run<TestLiveSweep, TestAnalyserFaults, TestCalibration>(argc, argv); }
 
 #include "test_analyserpanel.moc"

@@ -127,12 +127,16 @@ sys.exit(0 if ok else "FAIL: --predict with an installation: " + sys.argv[1][:60
 import json, sys
 m = json.loads(sys.argv[1])
 keys = {"file", "points", "z0_ohm", "first_mhz", "last_mhz", "best", "swr2_band_mhz", "z_at_best", "target_mhz",
-        "cut_mm"}
+        "cut_mm", "advice_mm"}
 r, x = m["z_at_best"]
+cut, change = m["cut_mm"], m["advice_mm"]
 ok = (set(m) == keys and m["points"] == 3 and (m["first_mhz"], m["last_mhz"], m["z0_ohm"]) == (144, 146, 50)
       and 60 < r < 65 and -2 < x < 0
       and set(m["best"]) == {"mhz", "swr"} and 144.5 < m["best"]["mhz"] < 145 and m["swr2_band_mhz"] == [144, 146]
-      and m["target_mhz"] == 145 and set(m["cut_mm"]) == {"A", "B"} and 0 < m["cut_mm"]["B"] < m["cut_mm"]["A"] < 5)
+      and m["target_mhz"] == 145 and set(cut) == {"A", "B"} and 0 < cut["B"] < cut["A"] < 10
+      # each new length less the old; over 50 ohms, the feed tap lower
+      and set(change) == {"A", "B", "C"} and change["A"] == -cut["A"] and change["B"] == -cut["B"]
+      and -10 < change["C"] < 0)
 sys.exit(0 if ok else "FAIL: --measured --json: " + sys.argv[1])' "$out" || exit 1
     out=$("${nodisplay[@]}" LC_ALL= LANG=zh_CN.UTF-8 "$bin" --measured "$data/gamma-ri-mhz.s1p") ||
         { echo "FAIL: --measured exits with $?"; exit 1; }
@@ -143,6 +147,42 @@ sys.exit(0 if ok else "FAIL: --measured --json: " + sys.argv[1])' "$out" || exit
     [ "$status|$out|$(cat "$errors")" = "1||tolvera: $(basename "$errors.s1p"), line 2: \"O.2\" is not a number" ] ||
         { echo "FAIL: --measured of a bad file: status $status, said: $out | $(cat "$errors")"; rm -f "$errors.s1p"; exit 1; }
     rm -f "$errors.s1p"
+    # A choke measured in series through a fixture: 700 + j1100, 800 + j1200
+    # and 900 + j1300 ohms at 140, 145 and 150 MHz, as S21 = 100 / (100 + Z).
+    /usr/bin/python3 -c '
+print("! a choke in series between the ports\n# MHz S RI R 50")
+for mhz, z in ((140, 700 + 1100j), (145, 800 + 1200j), (150, 900 + 1300j)):
+    s21 = 100 / (100 + z)
+    print(mhz, 0, 0, s21.real, s21.imag, s21.real, s21.imag, 0, 0)' >"$errors.s2p"
+    choke=$(basename "$errors.s2p")
+    out=$("${nodisplay[@]}" LC_ALL=C "$bin" --predict --json --height 2 --coax 5 --choke "$errors.s2p" --choke-at 0.5 145) ||
+        { echo "FAIL: --predict with a measured choke exits with $?"; exit 1; }
+    /usr/bin/python3 -c '
+import json, sys
+[p] = json.loads(sys.argv[1])
+i = p["installation"]
+ok = ((i["choke_ohm"], i["choke_x_ohm"], i["choke_file"], i["choke_at_m"]) == (800, 1200, sys.argv[2], 0.5)
+      and p["coax_current"]["largest"] < 0.1)
+sys.exit(0 if ok else "FAIL: --predict with a measured choke: " + json.dumps(i))' "$out" "$errors.s2p" || exit 1
+    out=$("${nodisplay[@]}" LC_ALL=C "$bin" --predict --height 2 --coax 5 --choke "$errors.s2p" 145) ||
+        { echo "FAIL: --predict with a measured choke exits with $?"; exit 1; }
+    grep -qF "coax 5 mm, choke 800.0 + j1200.0 ohm at f as measured in $choke, 0 m below the J;" <<<"$out" ||
+        { echo "FAIL: --predict with a measured choke says: $(head -2 <<<"$out")"; exit 1; }
+    # Each file that is no choke measured so, and f outside the file: one line naming it, nothing printed.
+    printf '# MHz S RI R 50\n145 0.9 0.1\n' >"$errors.s1p"
+    printf '# MHz S RI R 50\n145 0 0 0.04 -0.05 0.04 -0.05 0 0\n146 1 0 0 0 0 0 1 0\n' >"$errors.open.s2p"
+    while IFS='|' read -r file frequency want_err; do
+        status=0
+        out=$("${nodisplay[@]}" LC_ALL=C "$bin" --predict --coax 5 --choke "$errors$file" "$frequency" 2>"$errors") || status=$?
+        want_err=${want_err//PATH/$errors}
+        [ "$status|$out|$(cat "$errors")" = "1||${want_err//CHOKE/$(basename "$errors")}" ] ||
+            { echo "FAIL: --choke $file $frequency: status $status, said: $out | $(cat "$errors")"; exit 1; }
+    done <<'ROWS'
+.s1p|145|tolvera: --choke CHOKE.s1p: no S21 in it: a choke is measured through both ports (.s2p), in series between them
+.open.s2p|145|tolvera: --choke CHOKE.open.s2p: S21 is 0 at 146 MHz, nothing came through: is the choke in the fixture?
+.s2p|160|tolvera: 160: --choke PATH.s2p: the choke measured in CHOKE.s2p covers 140 to 150 MHz only: measure it across this frequency
+ROWS
+    rm -f "$errors.s1p" "$errors.s2p" "$errors.open.s2p"
     # Rows: environment | arguments, comma-separated | what standard error says; nothing on standard output.
     while IFS='|' read -r env args want_err; do
         IFS=, read -r -a argv <<<"$args"
@@ -169,6 +209,7 @@ TOLVERA_NEC2C=/nonexistent/nec2c|--predict,145|tolvera: 145: nec2c is missing: i
 -|--predict,--coax,x,145|tolvera: --coax x: the coax's outside diameter is a number of mm above 0
 -|--predict,--choke,1000,145|tolvera: --choke 1000: a choke goes on the coax: give the coax too
 -|--predict,--coax,5,--choke,0,145|tolvera: --choke 0: the choke's impedance must be above 0 ohm
+-|--predict,--coax,5,--choke,/nonexistent/CHOKE.S2P,145|tolvera: --choke CHOKE.S2P: cannot be opened (No such file or directory)
 -|--predict,--coax,5,--choke,1000,--choke-at,12,145|tolvera: --choke-at 12: the choke must be on the coax above the ground: less than 10 m below the J
 -|--predict,145,--height|tolvera: --height needs a value
 -|--sweep,/dev/nonexistent,145|tolvera: /dev/nonexistent: no such port, or it is gone
@@ -205,6 +246,10 @@ ROWS
 --predict --antenna twinlead --as-built 1395,413,-1,38,7.5 145|tolvera: --as-built 1395,413,-1,38,7.5: the lengths A,B,N,C,D in mm, in this order or as A=… pairs, with 0 < C < B, B + N < A, N >= 0 and D > 0
 --predict --antenna twinlead --as-built N=1000 145|tolvera: 145: --as-built N=1000: cannot model it: the lengths must satisfy 0 < C < B, B + N < A, N >= 0 and D > 0
 --predict --antenna twinlead --as-built D=1 145|tolvera: 145: --as-built D=1: the line's wire is too thick for its spacing: the wires would come closer than a wire's radius, where the model means nothing; at most 0.67 mm
+--predict --antenna collinear --as-built A=1500 145|tolvera: --as-built A=1500: seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs
+--predict --antenna collinear --as-built 603.57,700,905.36,473.14,51.15,1048.58,51.15 145|tolvera: --as-built 603.57,700,905.36,473.14,51.15,1048.58,51.15: seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs
+--predict --antenna collinear --as-built 603.57,117.65,-905.36,473.14,51.15,1048.58,51.15 145|tolvera: --as-built 603.57,117.65,-905.36,473.14,51.15,1048.58,51.15: seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs
+--predict --antenna collinear --as-built C=700 145|tolvera: 145: --as-built C=700: cannot model it: the lengths must all be above 0, with C < B, the antenna at most five wavelengths tall, and S, W and D at most one
 ROWS
     # Qt's own options are the window's: without a display, one line and status 1.
     status=0
@@ -219,7 +264,7 @@ ROWS
         out=$("${nodisplay[@]}" LC_ALL=C "$bin" "${argv[@]}" 2>"$errors") || status=$?
         first=$(head -1 "$errors")
         case "$args" in
-            *yagi*) want="tolvera: --antenna yagi: the antenna type is one of j, slimjim, twinlead" ;;
+            *yagi*) want="tolvera: --antenna yagi: the antenna type is one of j, collinear, slimjim, twinlead" ;;
             --predict*) want="tolvera: ${argv[1]}: unknown option" ;;
             *) want="tolvera: ${argv[0]}: unknown option" ;;
         esac

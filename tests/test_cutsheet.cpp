@@ -6,10 +6,12 @@
 
 #include "uitest.h"
 
+#include "antenna/collinear.h"
 #include "antenna/trimlog.h"
 #include "runtime/format.h"
 #include "ui/cutsheet.h"
 #include "state/document.h"
+#include "words/antennas.h"
 #include "words/words.h"
 
 #include <QFile>
@@ -41,11 +43,19 @@ QString adviceText(const antenna::Advice &advice)
     return cut ? QStringLiteral("A %1 mm, B %2 mm").arg((*cut)['A']).arg((*cut)['B']) : QStringLiteral("none");
 }
 
-// What to cut for a sweep by a trim figure, if there is one.
-antenna::Advice adviceBy(const std::optional<antenna::TrimFigure> &trim, const rf::Measurement &m)
+// What to cut for a sweep by a trim figure, if there is one, and how the
+// model says the tap moves the impedance, if it does.
+antenna::Advice adviceBy(const std::optional<antenna::TrimFigure> &trim, const rf::Measurement &m,
+                         const std::optional<antenna::Sensitivity> &model)
 {
     if (!trim)
         return antenna::NoAdvice::NoTrimFigure;
+    if (model) {
+        auto s = *model;
+        s.trim = *trim;
+        if (auto both = antenna::cutAndTapFor(m.data, 145, s))
+            return *both;
+    }
     return antenna::cutFor(m.summary.best.mhz, 145, *trim);
 }
 
@@ -72,6 +82,7 @@ private slots:
     void everySweep();
     void trimFigure_data();
     void trimFigure();
+    void collinearCutSheet();
 
 private:
     StandIns standIns;
@@ -359,8 +370,9 @@ void TestCutSheet::trimFigure()
     QCOMPARE(bool(want), expected != u"none");
     const auto sheet = form->cutSheet();
     QVERIFY(sheet);
-    QCOMPARE(adviceText(sheet->advice), adviceText(adviceBy(want, sheet->measured.back())));
-    const auto advice = words::measuredFigures(sheet->measured.back(), adviceBy(want, sheet->measured.back()), 145).cut;
+    const auto tap = window ? window->prediction()->sensitivity : std::nullopt;
+    QCOMPARE(adviceText(sheet->advice), adviceText(adviceBy(want, sheet->measured.back(), tap)));
+    const auto advice = words::measuredFigures(sheet->measured.back(), adviceBy(want, sheet->measured.back(), tap), 145).cut;
     if (window)
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("cutAdvice"))->text(), advice);
 #ifndef Q_OS_WIN
@@ -370,6 +382,53 @@ void TestCutSheet::trimFigure()
     const auto printed = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified().remove(u' ');
     QVERIFY2(printed.contains(QString(advice).remove(u' ')), qPrintable(advice + " not in: " + printed));
 #endif
+}
+
+// A collinear J's sheet: its own drawing, each of its lengths at its
+// letter and in the table with what it measures, its total; one page in
+// the program's face.
+void TestCutSheet::collinearCutSheet()
+{
+    calc::BoxTexts boxes(QStringLiteral("145"));
+    const auto outcome = calc::calculate(boxes);
+    const auto &type = antenna::collinearType();
+    const ui::CutSheet sheet{std::get<calc::Calculated>(outcome),
+                             antenna::startingAntenna(type, 145, antenna::Conductor::tube(15)),
+                             QDate(2026, 5, 1),
+                             std::nullopt,
+                             {},
+                             antenna::NoAdvice::NoTarget,
+                             {}};
+    QTemporaryDir dir;
+#ifndef Q_OS_WIN
+    const auto pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(ui::saveCutSheet(sheet, pdf));
+    const auto text = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    QByteArray letters = type.letters().toByteArray() + 'E';
+    for (const char letter : letters) {
+        const double mm = letter == 'E' ? type.total(sheet.antenna)->mm : sheet.antenna[letter];
+        const QString value = QStringLiteral("%1 %2").arg(QLatin1Char(letter)).arg(rt::format00(mm));
+        // At its letter on the drawing, and in the table.
+        QVERIFY2(text.contains(value + QStringLiteral(" 毫米")) && text.count(value) >= 2,
+                 qPrintable(value + QStringLiteral(" in: ") + text));
+        QVERIFY2(text.contains(words::measures(type, letter).simplified()), &letter);
+    }
+    QVERIFY(!text.contains(QStringLiteral("E = A + B")));
+    QVERIFY(poppler(QStringLiteral("pdfinfo"), {pdf}).simplified().contains(QStringLiteral("Pages: 1 ")));
+    QCOMPARE(poppler(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).size(), 3);
+#endif
+    const auto png = dir.filePath(QStringLiteral("sheet.png"));
+    QVERIFY(ui::saveCutSheet(sheet, png));
+    if (qEnvironmentVariableIsSet("TOLVERA_KEEP_SHEET"))
+        QFile::copy(png, qEnvironmentVariable("TOLVERA_KEEP_SHEET"));
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(1653, 2338));
+    // Copper on the upper radiator and on the stub's short, where the J's
+    // sheet has none.
+    for (const QPoint at : {QPoint(788, 571), QPoint(961, 800)}) {
+        const QColor tube = image.pixelColor(at);
+        QVERIFY2(tube.red() > 150 && tube.blue() < 100, qPrintable(tube.name()));
+    }
 }
 
 int main(int argc, char *argv[]) { return uitest::run<TestCutSheet>(argc, argv); }

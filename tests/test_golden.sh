@@ -16,7 +16,8 @@ data=$here/data
 golden=$data/golden
 work=$(mktemp -d)
 trap 'kill "${simulator_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL= LC_MESSAGES= "$@"; }
+# No calibration of the user's: a V2's ratios are raw here.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL= LC_MESSAGES= XDG_DATA_HOME="$work/data" "$@"; }
 
 failed=0
 # produce NAME LANG ARGS...: the command's standard output and status in $work/NAME.

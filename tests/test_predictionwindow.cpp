@@ -13,6 +13,7 @@
 #include "state/document.h"
 #include "ui/installationgroup.h"
 #include "ui/swrplot.h"
+#include "ui/typediagram.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -126,7 +127,7 @@ QString describe(const Standing &standing)
     return QStringLiteral("ground %1, height %2 m, mast %3, coax %4, choke %5 at %6 m, as built %7")
         .arg(int(i.ground))
         .arg(i.height)
-        .arg(value(i.mast), value(i.coax), value(i.choke))
+        .arg(value(i.mast), value(i.coax), value(i.choke ? std::optional(i.choke->ohms) : std::nullopt))
         .arg(i.chokeAt)
         .arg(b ? QStringLiteral("%1 %2 %3 %4").arg(b->a).arg(b->b).arg(b->c).arg(b->d) : QStringLiteral("none"));
 }
@@ -174,6 +175,8 @@ private slots:
     void prediction();
     void closingStopsTheSimulation();
     void accessKeysDifferWithinAWindow();
+    void typeChosen_data();
+    void typeChosen();
 };
 
 void TestPredictionWindow::prediction_data()
@@ -300,6 +303,56 @@ void TestPredictionWindow::closingStopsTheSimulation()
     QVERIFY(!window->prediction() && !form->cutSheet()->prediction);
 }
 
+void TestPredictionWindow::typeChosen_data()
+{
+    QTest::addColumn<QStringList>("chosen"); // the types chosen in turn in 天线类型
+    QTest::addColumn<double>("tube"); // typed into the box first
+    QTest::addColumn<bool>("line"); // the last one is of two-wire line, the tube box idle
+    QTest::addColumn<double>("wire"); // mm: the tube, or the line's wire
+    QTest::newRow("Slim Jim: of the tube in the box") << QStringList{"slimjim"} << 20.0 << false << 20.0;
+    QTest::newRow("twin-lead J: of 300-ohm ribbon") << QStringList{"twinlead"} << 0.0 << true << 0.81;
+    QTest::newRow("twin-lead J, then the Slim Jim: the tube again")
+        << QStringList{"twinlead", "slimjim"} << 20.0 << false << 20.0;
+    QTest::newRow("twin-lead J, then the J: the tube again") << QStringList{"twinlead", "j"} << 0.0 << false << 15.0;
+}
+
+// A type chosen in the window is predicted as it is made: of the tube in
+// the box where it is bent from tube, of ribbon where it is cut from line
+// only (as --antenna twinlead alone), never refused for the conductor the
+// type before it had; its diagram and lengths are its own.
+void TestPredictionWindow::typeChosen()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(double, tube);
+    QFETCH(bool, line);
+    QFETCH(double, wire);
+    auto *window = predicted145();
+    QVERIFY(window);
+    auto *box = window->findChild<QDoubleSpinBox *>("tube");
+    if (tube > 0) {
+        box->setValue(tube);
+        QTest::qWait(500); // the pause after a tube is typed, and its run
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isRunning(), 30000);
+    }
+    auto *types = window->findChild<QComboBox *>("antennaType");
+    for (const auto &id : chosen) {
+        types->setCurrentIndex(types->findData(id));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isRunning() && window->prediction()
+                                     && window->prediction()->asCut.type->id() == id,
+                                 60000);
+    }
+    const auto &p = *window->prediction();
+    const auto status = window->findChild<QLabel *>("status")->text();
+    QCOMPARE(p.asCut.conductor.kind == antenna::Conductor::Kind::Line, line);
+    QCOMPARE(p.asCut.conductor.diameter, wire);
+    QCOMPARE(box->isEnabled(), !line);
+    QVERIFY2(status.contains(line ? QStringLiteral("速度因子") : rt::format00(wire)), qPrintable(status));
+    QVERIFY2(window->findChild<QLabel *>("swrAtF")->text().startsWith(QStringLiteral("145 MHz 处驻波比")),
+             qPrintable(window->findChild<QLabel *>("swrAtF")->text() + " | " + status));
+    QCOMPARE(window->findChild<ui::TypeDiagramView *>("diagram")->type(), p.asCut.type);
+    QCOMPARE(window->findChild<QLabel *>("lengthA")->text().simplified().left(2), QStringLiteral("A "));
+}
+
 // Two controls on one Alt+letter: Qt then only moves the focus between
 // them, and neither presses.
 void TestPredictionWindow::accessKeysDifferWithinAWindow()
@@ -359,6 +412,8 @@ private slots:
     void installationReachesThePrediction();
     void installationBoxesApply_data();
     void installationBoxesApply();
+    void chokeMeasuredInAFile_data();
+    void chokeMeasuredInAFile();
 
 private:
     // An imported sweep and a kept one, in the window.
@@ -727,6 +782,74 @@ void TestPredictionState::installationBoxesApply()
     QVERIFY(label != labels.end());
     QCOMPARE((*label)->text(), heightLabel);
     QCOMPARE(height->accessibleName(), heightName);
+}
+
+void TestPredictionState::chokeMeasuredInAFile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("said"); // under the choke's ohms
+    // 800 + j1200 ohms in series through a 50-ohm fixture: S21 = 100 / (900 + j1200).
+    const QByteArray line = " 0 0 0.04 -0.053333333333333333 0.04 -0.053333333333333333 0 0\n";
+    const QByteArray head = "# MHz S RI R 50\n";
+    QTest::newRow("a choke measured around f") << head + "140" + line + "150" + line << "choke.s2p" << true
+                                               << "choke.s2p：145.000 MHz 处 800.0 + j1200.0 欧";
+    QTest::newRow("measured, but not at f") << head + "430" + line + "440" + line << "choke.s2p" << true
+                                            << "实测扼流圈文件 choke.s2p 只覆盖 430 至 440 MHz";
+    QTest::newRow("a one-port file") << head + "145 0.9 0.1\n" << "choke.s1p" << false << "choke.s1p：没有 S21";
+    QTest::newRow("no file there") << QByteArray() << "" << false << "nothing.s2p：";
+}
+
+// The choke's "…" takes a measured file in place of the ohms and says what
+// it is at f, or why it cannot be at f; a file that is no choke is said
+// and changes nothing; ohms typed again are the choke again.
+void TestPredictionState::chokeMeasuredInAFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("nothing.s2p"));
+    if (!name.isEmpty()) {
+        path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    state::Document document;
+    document.setResults(calculated145());
+    ui::InstallationGroup group(&document);
+    group.show();
+    set(&group, QStringLiteral("coax=on"));
+    set(&group, QStringLiteral("choke=on"));
+    QVERIFY(group.findChild<QWidget *>(QStringLiteral("chokeFile"))->isEnabled());
+    QSignalSpy changed(&group, &ui::InstallationGroup::changed);
+    QCOMPARE(group.useChokeFile(path), taken);
+    QCOMPARE(changed.size(), taken ? 1 : 0);
+    state::Inputs in;
+    group.fill(in);
+    QVERIFY(in.installation.choke.has_value());
+    QCOMPARE(in.installation.choke->measured.has_value(), taken);
+    if (taken)
+        QCOMPARE(in.installation.choke->measured->file, path);
+    else
+        QCOMPARE(in.installation.choke->ohms, 1000.0);
+    auto *line = group.findChild<QLabel *>(QStringLiteral("chokeMeasured"));
+    QVERIFY(line->isVisible());
+    QVERIFY2(line->text().startsWith(said), qPrintable(line->text()));
+    if (taken) { // said only while there is a choke
+        set(&group, QStringLiteral("choke=off"));
+        QVERIFY(!line->isVisible());
+        set(&group, QStringLiteral("choke=on"));
+        QVERIFY(line->isVisible());
+    }
+
+    set(&group, QStringLiteral("chokeOhms=1500"));
+    group.fill(in);
+    QVERIFY(in.installation.choke == antenna::Choke(1500));
+    QVERIFY(!line->isVisible());
 }
 
 // The J where it stands, predicted once with nec2c for the tests below:

@@ -100,12 +100,20 @@ hear "输入错误!请检查..."
 hear "确定 push button."
 key Return
 hear "a."
-# The prediction window (nec2c runs): the window, its tube, the result
-# announced once when it arrives, and the figures as Tab reaches them.
+# The prediction window (nec2c runs): the window, its antenna type and the
+# type chosen, its tube, the result announced once when it arrives, and the
+# figures as Tab reaches them.
 key ctrl+r
 hear "性能预测 - Tolvera."
-hear "管材外径 管材外径 毫米 15.0 毫米 spin button."
+hear "天线类型(Y)： combo box."
 hear "notification 预测完成，145 MHz 处驻波比 1.35，阻抗 67.4 - j2.8 欧，最低驻波比 1.17，在 146.295 MHz，按管径修正 A 1491.67 毫米，B 495.10 毫米，C 44.88 毫米."
+key Tab
+hear "管材外径 管材外径 毫米 15.0 毫米 spin button."
+key shift+Tab
+hear "天线类型(Y)： combo box."
+hear "J 型天线（一根管弯成）"
+key Tab
+hear "管材外径 管材外径 毫米 15.0 毫米 spin button."
 key Tab
 hear "预测完成：145 MHz，管径 15.00 毫米 label."
 # The analyser, simulated on a pseudo-terminal: its port typed by hand, a
@@ -115,7 +123,7 @@ coproc simulator { exec python3 "$(dirname "$0")/nanovna_sim.py" --protocol text
     --resonance 145.4 --link "$work/vna"; }
 pids+=($simulator_PID)
 read -r _ <&"${simulator[0]}"
-swept="notification 扫频完成，实测 实时 NanoVNA-H：最低驻波比 1.20，在 145.400 MHz，剪切建议（目标 145 MHz）：A 加长约 4 毫米，B 加长约 1 毫米."
+swept="notification 扫频完成，实测 实时 NanoVNA-H：最低驻波比 1.20，在 145.400 MHz，剪切建议（目标 145 MHz）：A 剪短约 1 毫米；馈电点下移约 4 毫米."
 key alt+n
 hear "找到的分析仪."
 key alt+p

@@ -6,6 +6,7 @@
 // segmentation against doubling, the correction, a published model, and
 // the antennas where they stand. nec2c runs here: some 25 s of CPU.
 
+#include "antenna/advice.h"
 #include "antenna/installation.h"
 #include "antenna/nec2c.h"
 #include "antenna/numbers.h"
@@ -14,6 +15,9 @@
 #include "antenna/twinlead.h"
 #include "antenna/twowire.h"
 #include "antenna/types.h"
+#include "calc/calculation.h"
+#include "rf/measurement.h"
+#include "state/document.h"
 #include "words/words.h"
 
 #include <QTest>
@@ -356,6 +360,76 @@ private slots:
         qInfo("average gain %+.2f dB over %zu directions", average, p.pattern.size());
         QVERIFY2(p.pattern.size() == std::size_t(antenna::allRound.count()) && std::abs(average) < 0.4,
                  qPrintable(QStringLiteral("%1 dB").arg(average)));
+    }
+
+    // The feed tap advised with the cut, as for the J: C is the tap. One
+    // built 2 % long with its tap 30 % off where it belongs, simulated and
+    // read as if measured: the cut and the tap move advised, made in the
+    // model, bring the SWR at f below 1.5. (The J's test asks 1.3; here
+    // the tap moves the resonance as well, and the advice's straight-line
+    // tap figure, taken over a tenth of C, overshoots a move of 20-30 mm:
+    // 1.09-1.45 on these, where the cut alone leaves 1.38-1.55; on the Slim
+    // Jim of ribbon the cut alone does as well. Built 2 % long with the tap
+    // too high, the Slim Jims are near matched already.)
+    void cutAndTapBringTheSwrDown_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<double>("tap"); // of where it belongs
+        QTest::newRow("Slim Jim of tube, the tap too low") << "Slim Jim, 15 mm tube, 145 MHz" << 0.7;
+        QTest::newRow("Slim Jim of ribbon, the tap too low") << "Slim Jim, 300-ohm ribbon, 145 MHz" << 0.7;
+        QTest::newRow("twin-lead J of ribbon, the tap too low") << "twin-lead J, 300-ohm ribbon, 145 MHz" << 0.7;
+        QTest::newRow("twin-lead J of ribbon, the tap too high") << "twin-lead J, 300-ohm ribbon, 145 MHz" << 1.3;
+    }
+    void cutAndTapBringTheSwrDown()
+    {
+        QFETCH(QString, row);
+        QFETCH(double, tap);
+        const auto &right = predicted(row).corrected; // resonates at f, matched
+        const double f = rows().at(row).mhz;
+        const auto built = antenna::scaled(right, 1.02, right['C'] * tap);
+        const auto solvedAlone = [f](const Antenna &a) {
+            return feedOf(antenna::antennaStructure(a, a.type->segmentation(a, f)), antenna::bandAround(f));
+        };
+        const auto measured = rf::measurement(QStringLiteral("simulated"), {}, solvedAlone(built));
+        QVERIFY2(measured.data.swrAt(f) > 1.4, qPrintable(QString::number(measured.data.swrAt(f))));
+
+        state::Document document;
+        calc::BoxTexts boxes(QString::number(f));
+        document.setResults(std::get<calc::Calculated>(calc::calculate(boxes)));
+        state::Inputs inputs;
+        inputs.type = right.type;
+        inputs.conductor = right.conductor;
+        inputs.asBuilt.emplace();
+        for (const char letter : right.type->letters())
+            inputs.asBuilt->emplace_back(letter, built[letter]);
+        document.setInputs(inputs);
+        auto made = antenna::predict(*document.job(), antenna::Nec2c());
+        QVERIFY(std::holds_alternative<antenna::Prediction>(made));
+        QVERIFY(std::get<antenna::Prediction>(made).sensitivity.has_value());
+        document.setPrediction(std::get<antenna::Prediction>(std::move(made)));
+
+        const auto advice = document.advice(measured);
+        if (const auto *none = std::get_if<antenna::NoAdvice>(&advice))
+            QFAIL(qPrintable(QStringLiteral("no advice: %1").arg(int(*none))));
+        const auto &cut = std::get<antenna::Cut>(advice);
+        QCOMPARE(cut.tap, 'C');
+        QVERIFY2(tap < 1 ? cut['C'] < 0 : cut['C'] > 0, qPrintable(QString::number(cut['C']))); // up from too low
+        auto trimmed = built;
+        for (const auto &[letter, mm] : cut.mm)
+            trimmed.set(letter, built[letter] - mm);
+        const double after = solvedAlone(trimmed).swrAt(f);
+        const auto alone = antenna::cutFor(measured.summary.best.mhz, f, *document.trimFigure());
+        auto cutOnly = built;
+        for (const auto &[letter, mm] : alone.mm)
+            cutOnly.set(letter, built[letter] - mm);
+        const double afterCut = solvedAlone(cutOnly).swrAt(f);
+        qInfo("SWR at f %.2f; after %s %.2f; after the cut alone %.2f", measured.data.swrAt(f),
+              qPrintable(words::cutAdvice(cut)), after, afterCut);
+        QVERIFY2(after < 1.5,
+                 qPrintable(QStringLiteral("SWR %1 after %2, %3 after the cut alone")
+                                .arg(after)
+                                .arg(words::cutAdvice(cut))
+                                .arg(afterCut)));
     }
 
     // The trim figure: shorter is higher, by about f × 10 mm / A.

@@ -208,6 +208,13 @@ public:
 
     QString port;
 
+    // A line to the simulator ("connect short"), its one-line answer back.
+    QString say(const QByteArray &line)
+    {
+        process.write(line + '\n');
+        return process.waitForReadyRead(5000) ? QString::fromLatin1(process.readLine()).trimmed() : QString();
+    }
+
 private:
     QProcess process;
 };

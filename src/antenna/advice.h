@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include "rf/oneport.h"
+
+#include <complex>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -10,10 +14,14 @@
 namespace antenna {
 
 // Millimetres of some of an antenna's dimensions, each by its letter, in
-// the type's order: what is cut off them (negative: added).
+// the type's order: what is cut off them (negative: added), the feed tap
+// last if it moved.
 struct Cut
 {
     std::vector<std::pair<char, double>> mm;
+    // The feed tap's letter where it is among them (its millimetres cut
+    // off: negative, it moves up), else 0.
+    char tap = 0;
 
     // The millimetres of this dimension; 0 where it is not cut.
     double operator[](char letter) const;
@@ -37,10 +45,41 @@ struct TrimFigure
 // What to cut to move the resonance from `measuredMhz` to `targetMhz`.
 Cut cutFor(double measuredMhz, double targetMhz, const TrimFigure &trim);
 
+// How a move of the feed tap (the type's match dimension, the J's C)
+// changes the impedance at the feed: at each frequency, ohms for each
+// millimetre it moves up.
+struct TapFigure
+{
+    char letter = 'C';
+    std::vector<rf::PortPoint> ohmsPerMm;
+
+    // Between the frequencies, straight; none outside them.
+    std::optional<std::complex<double>> at(double mhz) const;
+};
+
+// How the antenna answers a cut and a tap move.
+struct Sensitivity
+{
+    TrimFigure trim;
+    TapFigure tap;
+};
+
+// The cut and the tap move that together bring the measured impedance at
+// `targetMhz` as near 50 ohms as they can: a cut slides the measured curve
+// along in frequency by the trim figure, so the point of it that will sit
+// at f is chosen, and the tap moves the impedance there. The tap's letter
+// in the cut, its millimetres cut off (negative: the tap moves up). None
+// where no point of the sweep can be brought there.
+std::optional<Cut> cutAndTapFor(const rf::OnePort &measured, double targetMhz, const Sensitivity &sensitivity);
+
 // Why no cut is advised for a sweep: no target frequency, no trim figure
-// yet, or a resonance the sweep did not measure (its lowest SWR at an
-// edge: the resonance lies beyond, where no figure says how far).
-enum class NoAdvice { NoTarget, NoTrimFigure, OutsideSweep };
+// yet, a resonance the sweep did not measure (its lowest SWR at an edge:
+// the resonance lies beyond, where no figure says how far), or raw ratios
+// nobody calibrated (only as good as an uncalibrated bridge), or a feed tap
+// that would have to leave the antenna (above the short element's top,
+// below the bend): a measurement or lengths as built that are not what the
+// model can reach.
+enum class NoAdvice { NoTarget, NoTrimFigure, OutsideSweep, Uncalibrated, TapOutside };
 
 // What to cut for a sweep, or why nothing can be said.
 using Advice = std::variant<Cut, NoAdvice>;

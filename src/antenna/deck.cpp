@@ -93,6 +93,8 @@ QByteArray deck(const Structure &structure, const Request &request)
     }
     for (const auto &load : structure.loads())
         cards.ld(0, load.at.tag, load.at.segment, load.at.segment, {load.ohms, load.henries, load.farads});
+    for (const auto &load : structure.impedanceLoads()) // R and X, at every frequency of the run
+        cards.ld(4, load.at.tag, load.at.segment, load.at.segment, {load.ohms, load.reactance});
     for (const auto &load : structure.distributedLoads()) // every segment of the wire
         cards.ld(2, load.tag, 0, 0, {load.ohmsPerMetre, load.henriesPerMetre, load.faradsPerMetre});
     cards.ex(structure.feed());

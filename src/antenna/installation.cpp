@@ -73,7 +73,8 @@ std::optional<Problem> standing(const Installation &inst)
     if (inst.choke) {
         if (!inst.coax)
             return Problem::of(Kind::ChokeWithoutCoax);
-        if (!positive(*inst.choke))
+        const auto &measured = inst.choke->measured;
+        if (measured ? measured->through.s21.empty() : !positive(inst.choke->ohms))
             return Problem::of(Kind::BadChoke);
         if (!std::isfinite(inst.chokeAt) || inst.chokeAt < 0 || inst.chokeAt >= inst.height)
             return Problem::tooHigh(Kind::ChokeBelowGround, inst.height);
@@ -102,7 +103,21 @@ std::optional<Problem> refusal(const Installation &inst, const Antenna &antenna,
         if (inst.height <= clampLength(m, inst))
             return Problem::tooHigh(Kind::BadHeight, highest);
     }
-    return standing(inst);
+    if (const auto problem = standing(inst))
+        return problem;
+    // A measured choke at f: inside its file, and passive there.
+    if (inst.choke && inst.choke->measured) {
+        const auto &m = *inst.choke->measured;
+        if (!m.through.covers(mhz))
+            return Problem::chokeOutside(m.through.s21.front().mhz, m.through.s21.back().mhz, m.file);
+        const auto z = m.through.impedanceAt(mhz);
+        if (!std::isfinite(z.real()) || !std::isfinite(z.imag()) || z.real() < 0) {
+            auto p = Problem::of(Kind::ChokeNotPassive);
+            p.detail = m.file;
+            return p;
+        }
+    }
+    return std::nullopt;
 }
 
 Ground groundFor(GroundKind kind, const Structure &structure, double mhz)
@@ -196,7 +211,12 @@ InstalledStructure installedStructure(const Antenna &antenna, const Segmentation
                     break;
                 }
             }
-            s.addLoad({*w.choke, *inst.choke, 0, 0});
+            if (inst.choke->measured) {
+                const auto z = inst.choke->impedanceAt(mhz);
+                s.addLoad(ImpedanceLoad{*w.choke, z.real(), z.imag()});
+            } else {
+                s.addLoad(SeriesLoad{*w.choke, inst.choke->ohms, 0, 0});
+            }
         }
     }
     s.setGround(groundFor(inst.ground, s, mhz));

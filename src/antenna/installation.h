@@ -7,6 +7,11 @@
 #include "antenna/problem.h"
 #include "antenna/structure.h"
 
+#include "rf/seriesthrough.h"
+
+#include <QString>
+
+#include <complex>
 #include <optional>
 #include <vector>
 
@@ -24,6 +29,39 @@ struct GroundConstants
 };
 GroundConstants constantsOf(GroundKind kind);
 
+// A choke measured with the analyser in series through a fixture (the S21
+// method), and the file it came from, as the user named it.
+struct MeasuredChoke
+{
+    QString file;
+    rf::SeriesThrough through;
+
+    friend bool operator==(const MeasuredChoke &, const MeasuredChoke &) = default;
+};
+
+// A common-mode choke on the coax: a resistance typed in, or measured.
+// A measured one is modelled at f, the frequency of the prediction, with
+// its impedance there at every frequency swept around f: NEC-2's fixed
+// load (LD type 4) is one impedance for a whole run, and a choke changes
+// little over the 10 % swept.
+struct Choke
+{
+    double ohms = 0; // typed: R + j0
+    std::optional<MeasuredChoke> measured;
+
+    Choke(double ohms = 0) : ohms(ohms) {}
+    Choke(MeasuredChoke measured) : measured(std::move(measured)) {}
+
+    // R + jX at f: the ohms typed, or the measured impedance there, at an f
+    // its file covers (refusal() sees to it).
+    std::complex<double> impedanceAt(double mhz) const
+    {
+        return measured ? measured->through.impedanceAt(mhz) : std::complex<double>(ohms);
+    }
+
+    friend bool operator==(const Choke &, const Choke &) = default;
+};
+
 // Where an antenna really stands: at a height above a ground, maybe on a
 // metal mast, maybe fed by coax whose shield is part of the antenna, maybe
 // with a choke on it. The default is the antenna alone in free space.
@@ -33,7 +71,7 @@ struct Installation
     double height = 10; // m, of the antenna's bottom above the ground; in free space the mast and coax below it
     std::optional<double> mast;  // a metal mast's outside diameter, mm
     std::optional<double> coax;  // the coax's outside diameter, mm
-    std::optional<double> choke; // a common-mode choke on the coax, ohms (resistive)
+    std::optional<Choke> choke;  // a common-mode choke on the coax
     double chokeAt = 0;          // m below the antenna's bottom
 
     // Nothing but the antenna in free space: the model as it has always been.
@@ -51,7 +89,8 @@ inline constexpr double defaultHeight = 10; // m
 std::optional<Problem> refusal(const Installation &installation, const Antenna &antenna, double mhz);
 
 // What no antenna at any frequency can stand with: a choke without coax
-// to put it on, a choke of no impedance, or one in the ground.
+// to put it on, a choke typed of no impedance or measured of no points,
+// or one in the ground. What a measured choke says at f is refusal()'s.
 std::optional<Problem> standing(const Installation &installation);
 
 // The wires of an installed antenna, by what they are.
@@ -85,11 +124,12 @@ inline constexpr int endSegmentsPerWavelength = 60;
 // the coax's shield leaving it at the feed, stepping out away from the
 // radiator until its centre line is a coax and a conductor's diameter from
 // where it left, then down; both end on the ground, connected to it, or in
-// free space at the height below the antenna. The choke is a resistance
-// in the coax's segment just below its place. The ground is solved with
-// the method accurate for where the wires are. The antenna is cut as
-// `cut` says; the mast and coax below it refined by `refinement` (for
-// checks of convergence).
+// free space at the height below the antenna. The choke is its impedance
+// at `mhz` in the coax's segment just below its place: a resistance typed
+// as the series load it always was, a measured one a fixed R + jX. The
+// ground is solved with the method accurate for where the wires are. The
+// antenna is cut as `cut` says; the mast and coax below it refined by
+// `refinement` (for checks of convergence).
 InstalledStructure installedStructure(const Antenna &antenna, const Segmentation &cut, const Installation &installation,
                                       double mhz, int refinement = 1);
 

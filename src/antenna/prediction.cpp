@@ -43,6 +43,10 @@ constexpr double valleyTolerance = 1e-3;
 constexpr double trimFraction = 0.02;
 constexpr double trimFrom = 0.99;
 constexpr int trimPoints = 71;
+// How a move of the tap changes the antenna as cut: its tap this much of
+// itself up and down, solved at every so many of the band's points.
+constexpr double sensitivityTap = 0.1;
+constexpr int sensitivityEvery = 5;
 
 // The share of the progress bar each step takes.
 constexpr int asCutShare = 25, searchShare = 55;
@@ -126,6 +130,8 @@ enum class Run {
     Unchoked,    // where it stands without its choke, at f, with its currents
     GroundPlane, // the ground plane at f, with its pattern
     Shorter,     // shortened for the trim figure, alone across a band
+    TapUp,       // as cut, its feed tap a little higher, alone across the band
+    TapDown,     // and a little lower
 };
 
 class Batch
@@ -470,6 +476,7 @@ private:
                   bandSimulations(antennaStructure(trimmed, type.segmentation(trimmed, mhz)), trimPlan));
         if (installed())
             addSamples(batch, standing(p.corrected, correctedCut).structure, Request{{mhz, 0, 1}, false, std::nullopt});
+        const auto tapMoves = addSensitivity(batch);
         if (auto problem = batch.solve(solver))
             return problem;
         p.correctedFeed = rf::OnePort::ofImpedances(batch.feed(Run::Band));
@@ -481,7 +488,45 @@ private:
         }
         const double moved = shorterFeed.summary().best.mhz - p.correctedSummary().best.mhz;
         p.mhzPer10mm = moved * 10 / (p.corrected[type.resonant().front()] * trimFraction);
+        if (tapMoves)
+            p.sensitivity = sensitivityOf(batch, p, *tapMoves);
         return std::nullopt;
+    }
+
+    // The antenna alone as cut, as solved across the band.
+    const rf::OnePort &aloneAsCut(const Prediction &p) const { return p.freeSpace ? *p.freeSpace : p.feed; }
+
+    // The runs that say how a move of the feed tap changes the antenna as
+    // cut, alone, across the band: for a type with a tap; the tap's moves,
+    // up and down, in millimetres.
+    std::optional<std::pair<double, double>> addSensitivity(Batch &batch) const
+    {
+        const auto tap = type.match();
+        if (!tap)
+            return std::nullopt;
+        const double c = asCut[*tap];
+        const double up = std::min(c * sensitivityTap, (type.highestMatch(asCut, 1) - c) / 2);
+        const double down = std::min(c * sensitivityTap, c / 2);
+        if (!(up > 0) || !(down > 0))
+            return std::nullopt;
+        const auto band = bandAround(mhz);
+        const FrequencyPlan coarse{band.from, band.step * sensitivityEvery, (band.points - 1) / sensitivityEvery + 1};
+        const auto structure = [&](const Antenna &a) { return antennaStructure(a, type.segmentation(a, mhz)); };
+        batch.add(Run::TapUp, bandSimulations(structure(scaled(asCut, 1, c + up)), coarse));
+        batch.add(Run::TapDown, bandSimulations(structure(scaled(asCut, 1, c - down)), coarse));
+        return std::pair(up, down);
+    }
+
+    // The impedance's change for each millimetre the tap moves up, between
+    // the two runs; the trim figure's the corrected antenna's.
+    Sensitivity sensitivityOf(const Batch &batch, const Prediction &p, std::pair<double, double> tapMoves) const
+    {
+        Sensitivity s{p.trimFigure(), {*type.match(), {}}};
+        const auto up = batch.feed(Run::TapUp), down = batch.feed(Run::TapDown);
+        const double span = tapMoves.first + tapMoves.second;
+        for (std::size_t i = 0; i < up.size() && i < down.size(); ++i)
+            s.tap.ohmsPerMm.push_back({up[i].mhz, (up[i].value - down[i].value) / span});
+        return s;
     }
 
     const Antenna asCut;

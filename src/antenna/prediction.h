@@ -94,6 +94,10 @@ struct Prediction
     // scales them): the trim figure.
     double mhzPer10mm = 0;
 
+    // How the antenna as cut, alone, answers a cut and a move of its feed
+    // tap: for a type with a tap, where the model finds its resonance.
+    std::optional<Sensitivity> sensitivity;
+
     std::vector<rf::SwrPoint> swr() const { return feed.swr(); }
     rf::SwrSummary summary() const { return feed.summary(); }
     std::complex<double> zAtF() const { return feed.zAt(mhz); }

@@ -29,6 +29,8 @@ struct Problem
         BadChoke,         // a choke of no impedance
         ChokeWithoutCoax, // a choke but no coax to put it on
         ChokeBelowGround, // highestM: the farthest below the J it may be
+        ChokeOutsideFile, // a measured choke: f outside lowestMhz to highestMhz, its file's range; detail: the file
+        ChokeNotPassive,  // a measured choke with a resistance below 0 at f; detail: the file
         TapAboveStub,     // the feed tap C not below the top of the stub B
         WireTooThick,     // a line's wires too thick for their spacing: thickestMm is the largest
         WrongConductor,   // a tube for a type cut from line, or a line for one bent from tube
@@ -47,6 +49,10 @@ struct Problem
     static Problem tooThick(Kind kind, double mm) { return with(kind, &Problem::thickestMm, mm); }
     static Problem tooHigh(Kind kind, double m) { return with(kind, &Problem::highestM, m); }
     static Problem outOfRange(double lowest, double highest) { return {Kind::OutOfRange, 0, lowest, highest, 0, 0, {}, 0}; }
+    static Problem chokeOutside(double lowest, double highest, const QString &file)
+    {
+        return {Kind::ChokeOutsideFile, 0, lowest, highest, 0, 0, file, 0};
+    }
     static Problem failed(const QString &detail) { return {Kind::Nec2cFailed, 0, 0, 0, 0, 0, detail, 0}; }
     static Problem missing(const QString &detail = {}) { return {Kind::Nec2cMissing, 0, 0, 0, 0, 0, detail, 0}; }
     static Problem timedOut(double seconds) { return with(Kind::Nec2cTimedOut, &Problem::seconds, seconds); }
@@ -85,6 +91,8 @@ inline Problem::Input Problem::input() const
         return Input::Coax;
     case Kind::BadChoke:
     case Kind::ChokeWithoutCoax:
+    case Kind::ChokeOutsideFile:
+    case Kind::ChokeNotPassive:
         return Input::Choke;
     case Kind::ChokeBelowGround:
         return Input::ChokeAt;

@@ -73,6 +73,10 @@ bool Structure::isValid() const
         return onSegment(all, l.at) && std::isfinite(l.ohms) && std::isfinite(l.henries) && std::isfinite(l.farads)
                && l.ohms >= 0 && l.henries >= 0 && l.farads >= 0;
     });
+    // A measured part may have any reactance; no resistance below nothing.
+    const bool impedancesOk = std::all_of(impedances.begin(), impedances.end(), [&](const ImpedanceLoad &l) {
+        return onSegment(all, l.at) && std::isfinite(l.ohms) && std::isfinite(l.reactance) && l.ohms >= 0;
+    });
     const bool distributedOk = std::all_of(distributed.begin(), distributed.end(), [&](const DistributedLoad &l) {
         return l.tag >= 1 && std::size_t(l.tag) <= all.size() && std::isfinite(l.ohmsPerMetre)
                && std::isfinite(l.henriesPerMetre) && std::isfinite(l.faradsPerMetre) && l.ohmsPerMetre >= 0
@@ -81,7 +85,7 @@ bool Structure::isValid() const
     const bool groundOk = below.kind != Ground::Kind::Finite
                           || (std::isfinite(below.permittivity) && below.permittivity >= 1
                               && std::isfinite(below.conductivity) && below.conductivity >= 0);
-    return !all.empty() && wiresOk && loadsOk && distributedOk && groundOk && onSegment(all, source);
+    return !all.empty() && wiresOk && loadsOk && impedancesOk && distributedOk && groundOk && onSegment(all, source);
 }
 
 } // namespace antenna

@@ -55,6 +55,15 @@ struct SeriesLoad
     double farads = 0;
 };
 
+// A fixed impedance R + jX in one segment, the same at every frequency
+// (NEC-2's LD card of type 4): a part measured at the frequency modelled.
+struct ImpedanceLoad
+{
+    SegmentRef at;
+    double ohms = 0;      // R
+    double reactance = 0; // X, ohms
+};
+
 // A series resistance, inductance and capacitance per metre along every
 // segment of a wire (NEC-2's LD card of type 2): how an insulated wire's
 // jacket or a line's web slows the current on it. A capacitance of 0 is
@@ -97,6 +106,8 @@ public:
     void feedAt(SegmentRef at) { source = at; }
     // A lumped load (LD type 0).
     void addLoad(const SeriesLoad &load) { seriesLoads.push_back(load); }
+    // A fixed impedance (LD type 4).
+    void addLoad(const ImpedanceLoad &load) { impedances.push_back(load); }
     // A load along a whole wire (LD type 2).
     void addLoad(const DistributedLoad &load) { distributed.push_back(load); }
     // The ground (GE, GN); free space unless set.
@@ -106,6 +117,7 @@ public:
     const Wire &wire(int tag) const { return all.at(std::size_t(tag - 1)); }
     const SegmentRef &feed() const { return source; }
     const std::vector<SeriesLoad> &loads() const { return seriesLoads; }
+    const std::vector<ImpedanceLoad> &impedanceLoads() const { return impedances; }
     const std::vector<DistributedLoad> &distributedLoads() const { return distributed; }
     const Ground &ground() const { return below; }
 
@@ -123,6 +135,7 @@ private:
     std::vector<Wire> all;
     SegmentRef source;
     std::vector<SeriesLoad> seriesLoads;
+    std::vector<ImpedanceLoad> impedances;
     std::vector<DistributedLoad> distributed;
     Ground below;
 };

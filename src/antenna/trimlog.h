@@ -42,7 +42,13 @@ struct TrimLog
     // figure, the resonance's rise for 10 mm off it from the line through
     // them all, the others cut as they were on average. A sweep whose lowest
     // SWR lies at its edge measured no resonance: only its cut counts.
+    // The feed tap's moves (the type's match dimension) are no cut of it.
     std::optional<TrimFigure> measuredTrim() const;
+    // From the latest two sweeps one after the other between which only the
+    // feed tap moved: how the impedance changed for each millimetre up,
+    // where both swept; none for a type without a tap or a log without
+    // such a pair.
+    std::optional<TapFigure> measuredTap() const;
 };
 
 // Why a log could not be saved or opened.

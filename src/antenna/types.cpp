@@ -3,6 +3,7 @@
 
 #include "antenna/types.h"
 
+#include "antenna/collinear.h"
 #include "antenna/jpole.h"
 #include "antenna/slimjim.h"
 #include "antenna/twinlead.h"
@@ -13,7 +14,12 @@ namespace antenna {
 
 std::span<const AntennaType *const> antennaTypes()
 {
-    static const std::array<const AntennaType *, 3> table{&jType(), &slimJimType(), &twinLeadType()};
+    static const std::array table{
+        &jType(),
+        &collinearType(),
+        &slimJimType(),
+        &twinLeadType(),
+    };
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include "help.h"
 #include "language.h"
 #include "options.h"
+#include "printcalibrate.h"
 #include "printmeasured.h"
 #include "printprediction.h"
 #include "printresults.h"
@@ -50,6 +51,8 @@ std::optional<int> answerCommandLine(int argc, char *argv[], const antenna::Solv
         return printSweep(options, *makeSolver());
     case Options::Job::Measured:
         return printMeasured(options, *makeSolver());
+    case Options::Job::Calibrate:
+        return printCalibration(options);
     }
     return 1;
 }

@@ -62,7 +62,8 @@ QString helpText()
                          "                 mast and coax below it\n"
                          "  --mast MM      a metal mast of this outside diameter, from the bend down\n"
                          "  --coax MM      the coax's outside diameter (RG-58 about 5)\n"
-                         "  --choke OHMS   a choke on the coax\n"
+                         "  --choke OHMS   a choke on the coax; or --choke FILE.s2p, its S21 measured\n"
+                         "                 in series through a fixture\n"
                          "  --choke-at M   its place below the J's bottom (0)\n")
                  .arg(types.join(QStringLiteral(", ")), lines.join(QStringLiteral(", ")));
 }

@@ -7,6 +7,7 @@
 #include "antenna/installation.h"
 #include "antenna/twowire.h"
 #include "antenna/types.h"
+#include "rf/seriesthrough.h"
 #include "runtime/conversion.h"
 #include "words/words.h"
 
@@ -69,7 +70,8 @@ Options wrong(const QString &what, bool usage = false)
 // The options as typed, before they are read.
 struct Typed
 {
-    std::optional<QString> tube, line, antenna, asBuilt, ground, height, mast, coax, choke, chokeAt, points;
+    std::optional<QString> tube, line, antenna, asBuilt, ground, height, mast, coax, choke, chokeAt, points, through,
+        range;
 
     bool installation() const { return asBuilt || ground || height || mast || coax || choke || chokeAt; }
 };
@@ -182,7 +184,7 @@ Options readOptions(const QStringList &args)
     Options o;
     Typed typed;
     bool qt = false, optionsEnd = false, predict = false;
-    std::optional<QString> measured, sweep, save;
+    std::optional<QString> measured, sweep, save, calibrate;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const auto &argument = args[i];
         bool missing = false;
@@ -209,7 +211,9 @@ Options readOptions(const QStringList &args)
         } else if (valueOf(args, i, "--measured", measured, missing)) {
             if (missing)
                 return wrong(Tolvera::tr("--measured needs a file"));
-        } else if (valueOf(args, i, "--sweep", sweep, missing) || valueOf(args, i, "--points", typed.points, missing)
+        } else if (valueOf(args, i, "--sweep", sweep, missing) || valueOf(args, i, "--calibrate", calibrate, missing)
+                   || valueOf(args, i, "--through", typed.through, missing) || valueOf(args, i, "--range", typed.range, missing)
+                   || valueOf(args, i, "--points", typed.points, missing)
                    || valueOf(args, i, "--save", save, missing) || valueOf(args, i, "--antenna", typed.antenna, missing)
                    || valueOf(args, i, "--as-built", typed.asBuilt, missing) || valueOf(args, i, "--ground", typed.ground, missing)
                    || valueOf(args, i, "--height", typed.height, missing) || valueOf(args, i, "--mast", typed.mast, missing)
@@ -226,18 +230,38 @@ Options readOptions(const QStringList &args)
     }
 
     // Which job, and what goes with it.
-    if (sweep) {
+    if (calibrate) {
+        // The standard, and perhaps the frequency whose band is swept.
+        if (sweep || measured || predict || o.frequencies.isEmpty() || o.frequencies.size() > 2 || typed.installation()
+            || save || typed.through || (o.frequencies.size() == 2 && typed.range) || (o.frequencies.size() == 1 && !typed.range))
+            return wrong(Tolvera::tr("--calibrate takes a port, the standard (short, open or load), and a frequency or "
+                                     "--range LOW,HIGH"));
+        const auto &standard = o.frequencies.front();
+        o.standard = standard == u"short" ? std::optional(rf::Standard::Short)
+                     : standard == u"open" ? std::optional(rf::Standard::Open)
+                     : standard == u"load" ? std::optional(rf::Standard::Load)
+                                           : std::nullopt;
+        if (!o.standard)
+            return wrong(said("--calibrate", standard, Tolvera::tr("the standard is short, open or load")));
+        o.frequencies.removeFirst();
+        o.job = Options::Job::Calibrate;
+        o.port = calibrate;
+    } else if (sweep) {
         if (predict || measured || o.frequencies.size() != 1 || typed.installation())
             return wrong(Tolvera::tr("--sweep takes one frequency, and no --predict or --measured"));
         o.job = Options::Job::Sweep;
     } else if (typed.points || save) {
         return wrong(Tolvera::tr("--points and --save go with --sweep"));
+    } else if (typed.range) {
+        return wrong(Tolvera::tr("--range goes with --calibrate"));
     } else if (measured) {
         if (predict || o.frequencies.size() > 1 || typed.installation())
             return wrong(Tolvera::tr("--measured takes one target frequency, and no --predict"));
         o.job = Options::Job::Measured;
     } else if (typed.line && !predict) {
         return wrong(Tolvera::tr("--line goes with --predict, --measured or --sweep"));
+    } else if (typed.through && !measured) {
+        return wrong(Tolvera::tr("--through goes with --measured and --sweep"));
     } else if ((typed.tube || typed.antenna || o.json) && !predict) {
         return wrong(Tolvera::tr("--tube and --json go with --predict or --measured"));
     } else if (typed.installation() && !predict) {
@@ -250,7 +274,8 @@ Options readOptions(const QStringList &args)
         o.job = predict ? Options::Job::Predict : Options::Job::Results;
     }
     o.measured = measured;
-    o.port = sweep;
+    if (!o.port)
+        o.port = sweep;
     o.save = save;
 
     // Each option read once, in this order; the first wrong one is said.
@@ -336,10 +361,23 @@ Options readOptions(const QStringList &args)
             return wrong(said("--coax", *typed.coax, Tolvera::tr("the coax's outside diameter is a number of mm above 0")));
         o.coax = typed.coax;
     }
-    if (typed.choke) {
-        inst.choke = number(*typed.choke);
-        if (!inst.choke)
+    // A Touchstone file's name is the choke measured through a fixture (an
+    // .s1p only to be told it has no S21): read now, its impedance taken at
+    // each frequency predicted.
+    const auto touchstoneName = [](const QString &v) {
+        return v.endsWith(QLatin1String(".s2p"), Qt::CaseInsensitive) || v.endsWith(QLatin1String(".s1p"), Qt::CaseInsensitive);
+    };
+    if (typed.choke && touchstoneName(*typed.choke)) {
+        const auto read = rf::readSeriesThrough(*typed.choke);
+        if (const auto *error = std::get_if<rf::SeriesThroughError>(&read))
+            return wrong(QStringLiteral("--choke %1").arg(words::seriesThroughError(*error, *typed.choke)));
+        inst.choke = antenna::MeasuredChoke{*typed.choke, std::get<rf::SeriesThrough>(read)};
+        o.choke = typed.choke;
+    } else if (typed.choke) {
+        const auto ohms = number(*typed.choke);
+        if (!ohms)
             return wrong(said("--choke", *typed.choke, words::problem(antenna::Problem::of(antenna::Problem::Kind::BadChoke))));
+        inst.choke = *ohms;
         o.choke = typed.choke;
     }
     if (typed.chokeAt) {
@@ -355,6 +393,20 @@ Options readOptions(const QStringList &args)
     // What no frequency can mend: a choke without coax, of nothing, in the ground.
     if (const auto problem = antenna::standing(inst))
         return wrong(QStringLiteral("%1: %2").arg(*o.typedFor(problem->input()), words::problem(*problem)));
+    if (typed.through) {
+        const auto line = rf::lineFrom(*typed.through);
+        if (const auto *bad = std::get_if<rf::LineError>(&line))
+            return wrong(said("--through", *typed.through, words::lineError(*bad)));
+        o.through = std::get<rf::Line>(line);
+    }
+    if (typed.range) {
+        const auto ends = typed.range->split(u',');
+        const auto low = ends.size() == 2 ? number(ends[0]) : std::nullopt;
+        const auto high = ends.size() == 2 ? number(ends[1]) : std::nullopt;
+        if (!low || !high || !(*low > 0) || !(*low < *high))
+            return wrong(said("--range", *typed.range, Tolvera::tr("two frequencies LOW,HIGH in MHz, LOW below HIGH")));
+        o.range = std::pair(*low, *high);
+    }
     if (typed.points) {
         bool ok = false;
         o.points = typed.points->toInt(&ok);

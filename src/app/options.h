@@ -4,6 +4,8 @@
 #pragma once
 
 #include "antenna/problem.h"
+#include "rf/calibration.h"
+#include "rf/line.h"
 #include "state/document.h"
 
 #include <QString>
@@ -15,7 +17,7 @@
 // means; or what is wrong with it, in one line.
 struct Options
 {
-    enum class Job { Window, Version, Help, Results, Predict, Measured, Sweep, Usage };
+    enum class Job { Window, Version, Help, Results, Predict, Measured, Sweep, Calibrate, Usage };
     Job job = Job::Window;
     QStringList frequencies;
     bool json = false;
@@ -25,6 +27,11 @@ struct Options
     std::optional<QString> port;     // to sweep
     std::optional<int> points;
     std::optional<QString> save;
+    // What lies between the analyser and the antenna, to take out.
+    std::optional<rf::Line> through;
+    // --calibrate: the standard connected, and the sweep's range in MHz.
+    std::optional<rf::Standard> standard;
+    std::optional<std::pair<double, double>> range;
 
     // For Usage: what is wrong, said already, and whether the usage follows.
     QString wrong;

@@ -33,15 +33,23 @@ QJsonObject lengthsJson(const antenna::Antenna &a, bool total)
 QJsonObject installationJson(const antenna::Prediction &p)
 {
     const auto &i = p.installation;
-    return {
+    const auto *measured = i.choke && i.choke->measured ? &*i.choke->measured : nullptr;
+    const auto z = i.choke ? i.choke->impedanceAt(p.mhz) : std::complex<double>();
+    QJsonObject o{
         {QStringLiteral("ground"), groundOption(i.ground)},
         {QStringLiteral("height_m"), i.height},
         {QStringLiteral("mast_mm"), orNull(i.mast)},
         {QStringLiteral("coax_mm"), orNull(i.coax)},
-        {QStringLiteral("choke_ohm"), orNull(i.choke)},
+        {QStringLiteral("choke_ohm"), !i.choke ? QJsonValue() : measured ? rounded(z.real(), 2) : i.choke->ohms},
         {QStringLiteral("choke_at_m"), i.chokeAt},
         {QStringLiteral("as_built"), lengthsJson(p.asCut, false)},
     };
+    // A measured choke: its R above, and its X at f and the file beside it.
+    if (measured) {
+        o.insert(QStringLiteral("choke_x_ohm"), rounded(z.imag(), 2));
+        o.insert(QStringLiteral("choke_file"), measured->file);
+    }
+    return o;
 }
 
 QJsonValue currentJson(const std::optional<antenna::CurrentProfile> &c)
@@ -124,10 +132,14 @@ std::variant<Predicted, QString> predictionFor(const QString &frequency, const O
     document.setInputs(options.inputs);
     auto result = antenna::predict(*document.job(), solver);
     if (const auto *problem = std::get_if<antenna::Problem>(&result)) {
-        // An option too much for this frequency: named as typed.
+        // An option too much for this frequency: named as typed; lengths
+        // as their type wants them.
+        const QString what = problem->kind == antenna::Problem::Kind::BadLengths
+                                 ? words::badLengths(*options.inputs.type)
+                                 : words::problem(*problem);
         if (const auto typed = options.typedFor(problem->input()))
-            return QStringLiteral("%1: %2").arg(*typed, words::problem(*problem));
-        return words::problem(*problem);
+            return QStringLiteral("%1: %2").arg(*typed, what);
+        return what;
     }
     return Predicted{calculated, std::get<antenna::Prediction>(std::move(result))};
 }

@@ -9,6 +9,7 @@
 #include "analyser/analyser.h"
 #include "antenna/prediction.h"
 #include "calc/calculation.h"
+#include "rf/calibration.h"
 #include "rf/touchstone.h"
 #include "words/words.h"
 
@@ -46,8 +47,15 @@ int printSweep(const Options &options, const antenna::Solver &solver)
     if (const auto *f = std::get_if<analyser::Fault>(&swept))
         return fault(*f);
     const auto &d = device.device();
-    const auto m = rf::measurement(d.model, {rf::Origin::Kind::Device, d.port, d.model, d.version},
-                                   std::get<rf::OnePort>(swept));
+    // A raw analyser's sweep corrected where it was calibrated for it.
+    const auto corrected = rf::corrected(rf::CalibrationStore(), d.model, d.calibrated, std::get<rf::OnePort>(swept));
+    if (const auto *error = std::get_if<rf::CalibrationError>(&corrected)) {
+        printError(QStringLiteral("tolvera: %1: %2\n").arg(d.port, words::calibrationError(*error)));
+        return 1;
+    }
+    const auto &[sweep, calibrated] = std::get<rf::Corrected>(corrected);
+    const auto m = rf::measurement(d.model, {rf::Origin::Kind::Device, d.port, d.model, d.version}, sweep,
+                                   options.through, calibrated);
     if (options.save) {
         QSaveFile file(*options.save);
         const auto bytes = rf::touchstoneOf(
@@ -58,7 +66,7 @@ int printSweep(const Options &options, const antenna::Solver &solver)
             return 1;
         }
     }
-    if (!d.calibrated && !options.json)
+    if (calibrated == rf::Calibrated::No && !options.json)
         printError(QStringLiteral("tolvera: %1: %2\n").arg(d.port, words::uncalibrated()));
     return printMeasurement(m, options, solver);
 }

@@ -3,9 +3,15 @@
 
 #include "rf/calibration.h"
 
+#include "rf/touchstone.h"
+
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -149,15 +155,146 @@ std::variant<Calibration, CalibrationError> Calibration::read(const QByteArray &
     return c;
 }
 
-QString calibrationName(const QString &model, double fromMhz, double toMhz, int points)
+namespace {
+
+// Only what a file name can hold, on any system.
+QString safeName(const QString &model)
 {
-    // Only what a file name can hold, on any system.
     QString safe;
     for (const QChar c : model)
         safe += c.isLetterOrNumber() || c == u'-' || c == u'.' ? c : QChar(u'_');
-    return QStringLiteral("%1 %2-%3 MHz %4.json")
-        .arg(safe, QString::number(fromMhz, 'f', 6), QString::number(toMhz, 'f', 6))
+    return safe;
+}
+
+QString sweepName(const QString &model, double fromMhz, double toMhz, int points)
+{
+    return QStringLiteral("%1 %2-%3 MHz %4")
+        .arg(safeName(model), QString::number(fromMhz, 'f', 6), QString::number(toMhz, 'f', 6))
         .arg(points);
+}
+
+const char *standardName(Standard s)
+{
+    switch (s) {
+    case Standard::Short:
+        return "short";
+    case Standard::Open:
+        return "open";
+    case Standard::Load:
+        return "load";
+    }
+    return "";
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path); // whole, or not at all
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+QString calibrationName(const QString &model, double fromMhz, double toMhz, int points)
+{
+    return sweepName(model, fromMhz, toMhz, points) + QStringLiteral(".json");
+}
+
+CalibrationStore::CalibrationStore()
+    // Shared by the window and the command line, whatever each calls itself.
+    : dir(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+              .filePath(QStringLiteral("tolvera/calibrations")))
+{
+}
+
+std::variant<std::optional<Calibration>, CalibrationError> CalibrationStore::find(const QString &model, double fromMhz,
+                                                                                   double toMhz, int points) const
+{
+    QFile file(QDir(dir).filePath(calibrationName(model, fromMhz, toMhz, points)));
+    if (!file.exists())
+        return std::optional<Calibration>();
+    if (!file.open(QIODevice::ReadOnly))
+        return CalibrationError{Kind::NotOne, file.errorString()};
+    auto read = Calibration::read(file.read(largestFile + 1), model);
+    if (auto *error = std::get_if<CalibrationError>(&read))
+        return *error;
+    auto &c = std::get<Calibration>(read);
+    if (!c.covers(fromMhz, toMhz, points)) // a file that says another sweep than its name
+        return CalibrationError{Kind::NotOne, file.fileName()};
+    return std::optional(std::move(c));
+}
+
+bool CalibrationStore::knows(const QString &model) const
+{
+    return !QDir(dir).entryList({safeName(model) + QStringLiteral(" *.json")}, QDir::Files).isEmpty();
+}
+
+bool CalibrationStore::keep(const Calibration &calibration) const
+{
+    return write(QDir(dir).filePath(calibrationName(calibration.model, calibration.mhz.front(), calibration.mhz.back(),
+                                                    int(calibration.mhz.size()))),
+                 calibration.file());
+}
+
+CalibrationStore::Progress CalibrationStore::add(const QString &model, Standard standard, const OnePort &raw) const
+{
+    Progress progress;
+    if (raw.size() == 0) {
+        progress.error = CalibrationError{Kind::NotAlike, {}};
+        return progress;
+    }
+    const QDir pending(QDir(dir).filePath(QStringLiteral("pending/")
+                                          + sweepName(model, raw.mhz(0), raw.mhz(raw.size() - 1), int(raw.size()))));
+    auto path = [&](Standard s) { return pending.filePath(QString::fromLatin1(standardName(s)) + QStringLiteral(".s1p")); };
+    if (!write(path(standard), touchstoneOf(raw, {QStringLiteral("Tolvera calibration standard %1 of %2")
+                                                      .arg(QString::fromLatin1(standardName(standard)), model)}))) {
+        progress.error = CalibrationError{Kind::NotOne, pending.path()};
+        return progress;
+    }
+    std::optional<OnePort> swept[3];
+    for (const auto s : {Standard::Short, Standard::Open, Standard::Load}) {
+        const auto read = readTouchstone(path(s));
+        if (const auto *file = std::get_if<TouchstoneFile>(&read))
+            swept[int(s)] = file->reflection;
+        else
+            progress.wanted.push_back(s);
+    }
+    if (!progress.wanted.empty())
+        return progress;
+    auto made = Calibration::ofStandards(model, *swept[0], *swept[1], *swept[2]);
+    if (auto *error = std::get_if<CalibrationError>(&made)) {
+        progress.error = *error;
+        return progress;
+    }
+    if (!keep(std::get<Calibration>(made))) {
+        progress.error = CalibrationError{Kind::NotOne, dir};
+        return progress;
+    }
+    QDir(pending).removeRecursively();
+    progress.made = std::get<Calibration>(std::move(made));
+    return progress;
+}
+
+std::variant<Corrected, CalibrationError> corrected(const CalibrationStore &store, const QString &model,
+                                                    bool calibratedByAnalyser, const OnePort &sweep)
+{
+    if (calibratedByAnalyser)
+        return Corrected{sweep, Calibrated::ByAnalyser};
+    const auto found = store.find(model, sweep.size() ? sweep.mhz(0) : 0, sweep.size() ? sweep.mhz(sweep.size() - 1) : 0,
+                                  int(sweep.size()));
+    if (const auto *error = std::get_if<CalibrationError>(&found))
+        return *error;
+    if (const auto &calibration = std::get<std::optional<Calibration>>(found)) {
+        auto swept = calibration->correct(sweep);
+        if (auto *error = std::get_if<CalibrationError>(&swept))
+            return *error;
+        return Corrected{std::get<OnePort>(std::move(swept)), Calibrated::ByProgram};
+    }
+    // Calibrated for other sweeps only: this one is to be calibrated, not guessed.
+    if (store.knows(model))
+        return CalibrationError{Kind::OtherSweep, model};
+    return Corrected{sweep, Calibrated::No};
 }
 
 } // namespace rf

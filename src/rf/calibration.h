@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "rf/measurement.h"
 #include "rf/oneport.h"
 
 #include <QByteArray>
@@ -75,5 +76,56 @@ struct Calibration
 // The file a calibration of this model and sweep is kept in, within the
 // user's data folder: one a model and a range.
 QString calibrationName(const QString &model, double fromMhz, double toMhz, int points);
+
+// The standards a calibration is made from.
+enum class Standard { Short, Open, Load };
+
+// Where an analyser's calibrations are kept, one file a model and sweep,
+// used again next time and replaced by a new one; and the standards swept
+// so far for one still to make (the command line sweeps one at a time).
+class CalibrationStore
+{
+public:
+    // The user's data folder.
+    CalibrationStore();
+    explicit CalibrationStore(QString folder) : dir(std::move(folder)) {}
+
+    // The calibration of this model for exactly this sweep; a file there
+    // that is no calibration or another's is refused.
+    std::variant<std::optional<Calibration>, CalibrationError> find(const QString &model, double fromMhz, double toMhz,
+                                                                     int points) const;
+    // Whether the model was calibrated for any sweep at all.
+    bool knows(const QString &model) const;
+    // Kept, over one of the same sweep; false where it could not be written.
+    bool keep(const Calibration &calibration) const;
+
+    // A standard swept for a calibration of this model and sweep; once all
+    // three are in, the calibration is made, kept, and the standards let go.
+    // What came of it: the standards still wanted, or the calibration.
+    struct Progress
+    {
+        std::vector<Standard> wanted;
+        std::optional<Calibration> made;
+        std::optional<CalibrationError> error;
+    };
+    Progress add(const QString &model, Standard standard, const OnePort &raw) const;
+
+    const QString &folder() const { return dir; }
+
+private:
+    QString dir;
+};
+
+// What a sweep is once its calibration has been seen to: a calibrated
+// analyser's as it came; a raw one's corrected where this program has its
+// calibration for that sweep, refused where it has one only for others (a
+// sweep to calibrate again for), raw where it has none.
+struct Corrected
+{
+    OnePort sweep;
+    Calibrated calibrated;
+};
+std::variant<Corrected, CalibrationError> corrected(const CalibrationStore &store, const QString &model,
+                                                    bool calibratedByAnalyser, const OnePort &sweep);
 
 } // namespace rf

@@ -7,15 +7,22 @@
 
 namespace rf {
 
-Measurement measurement(const QString &label, const Origin &origin, const OnePort &data)
+Measurement measurement(const QString &label, const Origin &origin, const OnePort &measured,
+                        const std::optional<Line> &through, Calibrated calibrated)
 {
+    const auto data = through ? takenOut(measured, *through) : measured;
     const auto summary = summarize(data.swr());
-    return {label, origin, data, summary, data.zAt(summary.best.mhz)};
+    return {label, origin, data, summary, data.zAt(summary.best.mhz), calibrated, measured, through};
 }
 
-Measurement measuredFile(const QString &path, const OnePort &data)
+Measurement Measurement::takenThrough(const std::optional<Line> &line) const
 {
-    return measurement(QFileInfo(path).fileName(), {Origin::Kind::File, path, {}, {}}, data);
+    return measurement(label, origin, measured, line, calibrated);
+}
+
+Measurement measuredFile(const QString &path, const OnePort &data, const std::optional<Line> &through)
+{
+    return measurement(QFileInfo(path).fileName(), {Origin::Kind::File, path, {}, {}}, data, through);
 }
 
 } // namespace rf

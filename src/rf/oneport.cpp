@@ -79,4 +79,12 @@ std::complex<double> OnePort::zAt(double mhz) const
     return kind == Kind::Impedance ? v : impedance(v);
 }
 
+std::complex<double> OnePort::gamma50At(double mhz) const
+{
+    const auto v = valueAt(mhz);
+    if (kind == Kind::Impedance)
+        return (v - referenceOhms) / (v + referenceOhms);
+    return renormalised(v, z0, referenceOhms);
+}
+
 } // namespace rf

@@ -6,6 +6,7 @@
 #include "rf/swr.h"
 
 #include <complex>
+#include <optional>
 #include <vector>
 
 namespace rf {
@@ -16,6 +17,8 @@ struct PortPoint
 {
     double mhz;
     std::complex<double> value;
+
+    friend bool operator==(const PortPoint &, const PortPoint &) = default;
 };
 
 // An antenna seen from its feed, whether the model computed it, a file
@@ -53,6 +56,8 @@ struct OnePort
     // interpolated as kept; the SWR between the SWR of the points.
     std::complex<double> gammaAt(double mhz) const;
     std::complex<double> zAt(double mhz) const;
+    // The reflection against 50 ohms there.
+    std::complex<double> gamma50At(double mhz) const;
     double swrAt(double mhz) const { return rf::swrAt(swr(), mhz); }
 
     std::complex<double> impedance(std::complex<double> gamma) const;

@@ -143,6 +143,32 @@ std::complex<double> reflection(Parameter parameter, bool normalised, double z0,
     return v;
 }
 
+// S21 of a two-port line's pairs after its frequency: S11 first and S22
+// last; between them S21 then S12, or S12 first where `twelveFirst` (version
+// 2.0's 12_21); a lower or upper matrix has one, the same both ways. Y and Z
+// as reflection() has them; both ports against z0.
+std::complex<double> transmission(Parameter parameter, bool normalised, double z0, const std::complex<double> *pairs,
+                                  int count, bool twelveFirst)
+{
+    const auto p11 = pairs[0], p22 = pairs[count - 1];
+    const auto p21 = count == 3 || !twelveFirst ? pairs[1] : pairs[2];
+    const auto p12 = count == 3 || twelveFirst ? pairs[1] : pairs[2];
+    const double scale = normalised ? 1 : z0;
+    switch (parameter) {
+    case Parameter::S:
+        return p21;
+    case Parameter::Z: {
+        const auto z11 = p11 / scale, z12 = p12 / scale, z21 = p21 / scale, z22 = p22 / scale;
+        return 2.0 * z21 / ((z11 + 1.0) * (z22 + 1.0) - z12 * z21);
+    }
+    case Parameter::Y: {
+        const auto y11 = p11 * scale, y12 = p12 * scale, y21 = p21 * scale, y22 = p22 * scale;
+        return -2.0 * y21 / ((1.0 + y11) * (1.0 + y22) - y12 * y21);
+    }
+    }
+    return p21;
+}
+
 int portsFromName(const QString &fileName)
 {
     // ".s<digits>p" at the end, in either case
@@ -191,8 +217,9 @@ private:
     int ports = 0;
     int pairsPerLine = 0; // for two ports: 4, or 3 in a lower or upper matrix
     bool version2 = false, portsGiven = false, inData = false, inNoise = false, inInformation = false, ended = false;
+    bool twelveFirst = false; // [Two-Port Data Order] 12_21
     int referencesLeft = 0;
-    std::optional<double> reference;
+    std::optional<double> reference, secondReference; // ports 1 and 2
     std::optional<qint64> frequencies;
 };
 
@@ -227,6 +254,10 @@ std::optional<Error> Reader::line(QByteArrayView whole, qint64 number)
             reference = finite(first);
             if (!reference || *reference <= 0)
                 return Error{Kind::BadKeyword, number, QStringLiteral("[Reference]")};
+            if (fields.size() > 1)
+                secondReference = finite(fields[1]);
+        } else if (!secondReference) {
+            secondReference = finite(first);
         }
         referencesLeft -= int(fields.size());
         return std::nullopt;
@@ -279,6 +310,7 @@ std::optional<Error> Reader::keyword(QByteArrayView name, const Fields &argument
         // S11 comes first either way.
         if (ports != 2 || arguments.size() != 1 || !(is(arguments[0], "12_21") || is(arguments[0], "21_12")))
             return bad;
+        twelveFirst = is(arguments[0], "12_21");
     } else if (is(name, "Number of Frequencies")) {
         bool ok = false;
         const qint64 n = arguments.size() == 1 ? arguments[0].toLongLong(&ok) : 0;
@@ -291,6 +323,8 @@ std::optional<Error> Reader::keyword(QByteArrayView name, const Fields &argument
         if (!portsGiven || (!arguments.isEmpty() && (!z0 || *z0 <= 0)))
             return bad;
         reference = z0;
+        if (arguments.size() > 1)
+            secondReference = finite(arguments[1]);
         referencesLeft = ports - int(arguments.size());
         if (!z0) // on the next line
             referencesLeft = ports;
@@ -331,12 +365,12 @@ std::optional<Error> Reader::data(const Fields &fields, qint64 number)
     if (pairsPerLine == 0)
         pairsPerLine = ports * ports;
     const qsizetype expected = 1 + 2 * pairsPerLine;
-    double values[3] = {};
+    double values[9] = {}; // a frequency and at most four pairs
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const auto v = finite(fields[i]);
         if (!v)
             return Error{Kind::NotANumber, number, text(fields[i])};
-        if (i < 3)
+        if (i < 9)
             values[i] = *v;
     }
     if (fields.size() != expected)
@@ -347,6 +381,12 @@ std::optional<Error> Reader::data(const Fields &fields, qint64 number)
         return Error{Kind::NotRising, number, text(fields[0])};
     const double z0 = reference.value_or(options->z0);
     points.push_back({mhz, reflection(options->parameter, !version2, z0, value(*options, values[1], values[2]))});
+    if (ports == 2) {
+        std::complex<double> pairs[4];
+        for (int i = 0; i < pairsPerLine; ++i)
+            pairs[i] = value(*options, values[1 + 2 * i], values[2 + 2 * i]);
+        file.transmission.push_back({mhz, transmission(options->parameter, !version2, z0, pairs, pairsPerLine, twelveFirst)});
+    }
     return std::nullopt;
 }
 
@@ -361,6 +401,7 @@ std::variant<TouchstoneFile, TouchstoneError> Reader::finish()
     if (frequencies && *frequencies != qint64(file.reflection.points.size()))
         return Error{Kind::WrongFrequencyCount, 0, QString::number(file.reflection.points.size())};
     file.reflection.z0 = reference.value_or(options->z0);
+    file.z0Port2 = secondReference.value_or(file.reflection.z0);
     file.ports = ports;
     file.version = version2 ? 2 : 1;
     file.parameter = options->parameter;

@@ -15,11 +15,17 @@ class QIODevice;
 
 namespace rf {
 
-// An analyser's sweep as a file holds it: the reflection of port 1.
+// An analyser's sweep as a file holds it: the reflection of port 1, and of
+// a two-port file S21 too.
 struct TouchstoneFile
 {
     OnePort reflection;
     int ports = 1;   // 2 for a two-port file, of which S11 is read
+    // Of a two-port: S21 at the reflection's frequencies, and port 2's
+    // reference, port 1's unless a version 2.0 file gives it apart. Empty
+    // for one port.
+    std::vector<PortPoint> transmission;
+    double z0Port2 = 50;
     int version = 1; // 1, or 2 for a "[Version] 2.0" file
     enum class Parameter { S, Y, Z } parameter = Parameter::S;
 };
@@ -52,7 +58,7 @@ struct TouchstoneError
 };
 
 // Reads a Touchstone file of one port (.s1p) or two (.s2p, whose S11 is
-// taken), version 1 or 2.0. Version 1: the option line "# <Hz|kHz|MHz|GHz>
+// the reflection, and S21 its transmission), version 1 or 2.0. Version 1: the option line "# <Hz|kHz|MHz|GHz>
 // <S|Y|Z> <RI|MA|DB> R <z0>" in any letter case, spacing and order, with
 // GHz, S, MA and R 50 where a field is missing, Y and Z normalised to R;
 // "!" comments, on their own lines or after data; blank lines. Version 2.0

@@ -59,14 +59,26 @@ void Document::setPrediction(const std::optional<antenna::Prediction> &predictio
 
 void Document::addMeasurement(const rf::Measurement &measurement)
 {
-    measured.push_back(measurement);
+    measured.push_back(measurement.takenThrough(line));
     emit changed(Measurements);
 }
 
 void Document::setLive(const std::optional<rf::Measurement> &sweep)
 {
-    liveSweep = sweep;
+    liveSweep = sweep ? std::optional(sweep->takenThrough(line)) : std::nullopt;
     emit changed(Live);
+}
+
+void Document::setThrough(const std::optional<rf::Line> &through)
+{
+    if (through == line)
+        return;
+    line = through;
+    for (auto &m : measured)
+        m = m.takenThrough(line);
+    if (liveSweep)
+        liveSweep = liveSweep->takenThrough(line);
+    emit changed(Measurements | Live);
 }
 
 void Document::keep(const antenna::KeptSweep &sweep)
@@ -100,6 +112,30 @@ std::optional<antenna::TrimFigure> Document::trimFigure() const
     return std::nullopt;
 }
 
+std::optional<antenna::Antenna> Document::trimmed() const
+{
+    if (!predicted)
+        return std::nullopt;
+    auto now = predicted->asCut;
+    for (const auto &k : log.kept) {
+        for (const auto &[letter, mm] : k.cut.mm)
+            now.set(letter, now[letter] - mm);
+    }
+    return now;
+}
+
+std::optional<antenna::Sensitivity> Document::sensitivity() const
+{
+    if (!predicted || !predicted->sensitivity)
+        return std::nullopt;
+    auto s = *predicted->sensitivity;
+    if (auto own = log.measuredTrim(); own && own->letter == s.trim.letter)
+        s.trim = *own;
+    if (auto own = log.measuredTap(); own && own->letter == s.tap.letter)
+        s.tap = *own;
+    return s;
+}
+
 antenna::Advice Document::advice(const rf::Measurement &sweep) const
 {
     using antenna::NoAdvice;
@@ -111,6 +147,20 @@ antenna::Advice Document::advice(const rf::Measurement &sweep) const
     // Its edge is not the resonance: nothing says how far beyond it lies.
     if (sweep.summary.bestAtEdge)
         return NoAdvice::OutsideSweep;
+    if (sweep.calibrated == rf::Calibrated::No)
+        return NoAdvice::Uncalibrated;
+    // The tap too where the model says how it moves things: the resonance
+    // to f and the resistance there to the reference.
+    if (const auto s = sensitivity()) {
+        if (auto both = antenna::cutAndTapFor(sweep.data, calculated->mhz, *s)) {
+            auto after = *trimmed();
+            for (const auto &[letter, mm] : both->mm)
+                after.set(letter, after[letter] - mm);
+            if (!after.type->shapely(after.mm))
+                return NoAdvice::TapOutside;
+            return *both;
+        }
+    }
     return antenna::cutFor(sweep.summary.best.mhz, calculated->mhz, *trim);
 }
 

@@ -58,9 +58,19 @@ public:
     std::optional<antenna::Job> job() const;
 
     const std::optional<antenna::Prediction> &prediction() const { return predicted; }
+    // The antenna as the trim log leaves it: as the prediction modelled it
+    // (as built, or as calculated), less every cut kept since.
+    std::optional<antenna::Antenna> trimmed() const;
+    // How the antenna answers a cut and a tap move: the model's figures,
+    // each replaced by the builder's own once the trim log has them.
+    std::optional<antenna::Sensitivity> sensitivity() const;
     // Imported, in the order they came, the last latest.
     const std::vector<rf::Measurement> &measurements() const { return measured; }
     const std::optional<rf::Measurement> &live() const { return liveSweep; }
+    // What lies between the analyser and the antenna, taken out of every
+    // imported sweep and the live one; a kept sweep keeps what was taken
+    // out when it was kept.
+    const std::optional<rf::Line> &through() const { return line; }
     const antenna::TrimLog &trimLog() const { return log; }
     // Every sweep there is, oldest first: the imported, the kept, the live one.
     std::vector<rf::Measurement> sweeps() const;
@@ -79,6 +89,7 @@ public:
     // The prediction of the results and inputs there are, or none.
     void setPrediction(const std::optional<antenna::Prediction> &prediction);
     void addMeasurement(const rf::Measurement &measurement);
+    void setThrough(const std::optional<rf::Line> &through);
     // The sweep from the analyser, updated in place; none once it is gone.
     void setLive(const std::optional<rf::Measurement> &sweep);
     // The live sweep kept in the log as the next cut.
@@ -95,6 +106,7 @@ private:
     std::vector<rf::Measurement> measured;
     std::optional<rf::Measurement> liveSweep;
     antenna::TrimLog log;
+    std::optional<rf::Line> line;
 };
 
 } // namespace state

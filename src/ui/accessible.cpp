@@ -7,6 +7,7 @@
 #include "ui/picture.h"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QVariant>
@@ -171,6 +172,13 @@ void installAccessibility()
 void hideFromAccessibility(QWidget *widget)
 {
     widget->setProperty(hiddenProperty, true);
+}
+
+void sayChoice(QComboBox *box)
+{
+    const auto say = [box] { box->setAccessibleDescription(box->currentText()); };
+    say();
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, say);
 }
 
 QString spoken(const QString &text)

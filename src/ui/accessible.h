@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
+
 namespace ui {
 
 // What a screen reader hears of the window: a frame named by its title,
@@ -16,6 +18,10 @@ void installAccessibility();
 
 // Leaves a decorative widget (the title's shadow) out of what is heard.
 void hideFromAccessibility(QWidget *widget);
+
+// Keeps the chosen item in the box's description: Orca reads no value from
+// Qt 6.4's combo boxes, only their label, so the choice would go unheard.
+void sayChoice(QComboBox *box);
 
 // A visible text as a person would say it: without the colons, brackets
 // and access-key marks that a screen reader reads out as words.

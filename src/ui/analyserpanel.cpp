@@ -11,6 +11,8 @@
 #include "words/windows.h"
 #include "words/words.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -59,7 +61,12 @@ AnalyserPanel::AnalyserPanel(state::Document *document, MessageBoxes &messages, 
     connect(connectButton, &QPushButton::clicked, this, &AnalyserPanel::chooseDevice);
     status = line(this, QStringLiteral("analyserStatus"));
     status->setText(said.notConnected);
+    calibrateButton = new QPushButton(said.calibrate, this);
+    calibrateButton->setObjectName(QStringLiteral("calibrate"));
+    calibrateButton->setAccessibleName(said.calibrateSpoken);
+    connect(calibrateButton, &QPushButton::clicked, this, &AnalyserPanel::calibrate);
     grid->addWidget(connectButton, 0, 0, 1, 2);
+    grid->addWidget(calibrateButton, 0, 2, 1, 2);
     grid->addWidget(status, 1, 0, 1, 4);
 
     span = new QDoubleSpinBox(this);
@@ -85,6 +92,56 @@ AnalyserPanel::AnalyserPanel(state::Document *document, MessageBoxes &messages, 
     grid->addWidget(pointsLabel, 2, 2);
     grid->addWidget(points, 2, 3);
 
+    // The coax between analyser and antenna, taken out of what is measured.
+    cable = new QComboBox(this);
+    cable->setObjectName(QStringLiteral("cable"));
+    cable->addItem(said.noCable, QString());
+    for (const auto &c : rf::cables())
+        cable->addItem(QString(c.name), QString(c.id));
+    cable->addItem(said.ownCable, QStringLiteral("own"));
+    cable->setAccessibleName(said.cableSpoken);
+    sayChoice(cable);
+    auto *cableLabel = new QLabel(said.cable, this);
+    cableLabel->setBuddy(cable);
+    cableLength = new QDoubleSpinBox(this);
+    cableLength->setObjectName(QStringLiteral("cableLength"));
+    cableLength->setRange(0, 1000);
+    cableLength->setDecimals(2);
+    cableLength->setValue(10);
+    cableLength->setSuffix(words::installation().metres);
+    cableLength->setAccessibleName(said.cableLengthSpoken);
+    cableLength->setKeyboardTracking(false);
+    ownVf = new QDoubleSpinBox(this);
+    ownVf->setObjectName(QStringLiteral("ownVelocityFactor"));
+    ownVf->setRange(0.01, 1);
+    ownVf->setDecimals(3);
+    ownVf->setSingleStep(0.01);
+    ownVf->setValue(0.66);
+    ownVf->setPrefix(QStringLiteral("vf "));
+    ownVf->setAccessibleName(said.velocityFactorSpoken);
+    ownVf->setKeyboardTracking(false);
+    ownLoss = new QDoubleSpinBox(this);
+    ownLoss->setObjectName(QStringLiteral("ownLoss"));
+    ownLoss->setRange(0, 1000);
+    ownLoss->setDecimals(1);
+    ownLoss->setValue(10);
+    ownLoss->setSuffix(said.lossSuffix);
+    ownLoss->setAccessibleName(said.lossSpoken);
+    ownLoss->setKeyboardTracking(false);
+    raw = new QCheckBox(said.raw, this);
+    raw->setObjectName(QStringLiteral("raw"));
+    raw->setAccessibleName(said.rawSpoken);
+    grid->addWidget(cableLabel, 3, 0);
+    grid->addWidget(cable, 3, 1);
+    grid->addWidget(cableLength, 3, 2, 1, 2);
+    grid->addWidget(ownVf, 4, 1);
+    grid->addWidget(ownLoss, 4, 2, 1, 2);
+    grid->addWidget(raw, 5, 0, 1, 4);
+    connect(cable, &QComboBox::currentIndexChanged, this, &AnalyserPanel::takeThrough);
+    for (auto *box : {cableLength, ownVf, ownLoss})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &AnalyserPanel::takeThrough);
+    connect(raw, &QCheckBox::toggled, this, &AnalyserPanel::viewChanged);
+
     sweepButton = new QPushButton(said.sweep, this);
     sweepButton->setObjectName(QStringLiteral("sweep"));
     sweepButton->setAccessibleName(said.sweepSpoken);
@@ -102,9 +159,9 @@ AnalyserPanel::AnalyserPanel(state::Document *document, MessageBoxes &messages, 
     keepButton->setObjectName(QStringLiteral("keep"));
     keepButton->setAccessibleName(said.keepSpoken);
     connect(keepButton, &QPushButton::clicked, this, [this] { keep(); });
-    grid->addWidget(sweepButton, 3, 0);
-    grid->addWidget(continuousButton, 3, 1);
-    grid->addWidget(keepButton, 3, 2, 1, 2);
+    grid->addWidget(sweepButton, 6, 0);
+    grid->addWidget(continuousButton, 6, 1);
+    grid->addWidget(keepButton, 6, 2, 1, 2);
 
     // The cuts, a line each, where Tab and a screen reader take one at a time.
     auto *logArea = new QScrollArea(this);
@@ -117,9 +174,9 @@ AnalyserPanel::AnalyserPanel(state::Document *document, MessageBoxes &messages, 
     logLines->setSpacing(2);
     logLines->addStretch();
     logArea->setWidget(logWidget);
-    grid->addWidget(logArea, 4, 0, 1, 4);
+    grid->addWidget(logArea, 7, 0, 1, 4);
     measuredTrim = line(this, QStringLiteral("measuredTrim"));
-    grid->addWidget(measuredTrim, 5, 0, 1, 4);
+    grid->addWidget(measuredTrim, 8, 0, 1, 4);
 
     saveButton = new QPushButton(said.save, this);
     saveButton->setObjectName(QStringLiteral("saveLog"));
@@ -127,8 +184,8 @@ AnalyserPanel::AnalyserPanel(state::Document *document, MessageBoxes &messages, 
     auto *openButton = new QPushButton(said.open, this);
     openButton->setObjectName(QStringLiteral("openLog"));
     openButton->setAccessibleName(said.openSpoken);
-    grid->addWidget(saveButton, 6, 0, 1, 2);
-    grid->addWidget(openButton, 6, 2, 1, 2);
+    grid->addWidget(saveButton, 9, 0, 1, 2);
+    grid->addWidget(openButton, 9, 2, 1, 2);
     connect(saveButton, &QPushButton::clicked, this, [this] {
         if (this->messages.isOpen())
             return;
@@ -148,7 +205,8 @@ AnalyserPanel::AnalyserPanel(state::Document *document, MessageBoxes &messages, 
     connect(link, &AnalyserLink::connected, this, [this](const analyser::Device &d) {
         connected = d;
         points->setValue(d.kind->startingPoints);
-        status->setText(words::connectedTo(d.model, d.version, d.port, d.calibrated));
+        status->setText(words::connectedTo(d.model, d.version, d.port,
+                                           d.calibrated ? rf::Calibrated::ByAnalyser : rf::Calibrated::No));
         announceNext = true;
         enableWhatApplies();
         this->announcer->announce(words::announcedConnected(d.model));
@@ -173,7 +231,13 @@ void AnalyserPanel::enableWhatApplies()
     const bool ready = connected && document->results();
     sweepButton->setEnabled(ready && !continuous && !link->isBusy()); // steady while sweeping again and again
     continuousButton->setEnabled(ready);
+    // Raw ratios are calibrated here; a NanoVNA calibrates itself.
+    calibrateButton->setEnabled(ready && !connected->calibrated && !continuous && !link->isBusy());
     keepButton->setEnabled(document->live().has_value());
+    const bool own = cable->currentData().toString() == QLatin1String("own");
+    cableLength->setEnabled(!cable->currentData().toString().isEmpty());
+    ownVf->setVisible(own);
+    ownLoss->setVisible(own);
     saveButton->setEnabled(!document->trimLog().kept.empty());
 }
 
@@ -232,14 +296,93 @@ void AnalyserPanel::chooseDevice()
         connectTo(byHand->text().trimmed());
 }
 
-void AnalyserPanel::sweepOnce()
+std::optional<std::pair<double, double>> AnalyserPanel::range() const
 {
     const auto &results = document->results();
-    if (!connected || !results || link->isBusy())
-        return;
+    if (!results)
+        return std::nullopt;
     const double f = results->mhz, half = span->value() / 100;
-    link->sweep(f * (1 - half), f * (1 + half), points->value());
+    return std::pair(f * (1 - half), f * (1 + half));
+}
+
+void AnalyserPanel::sweepOnce()
+{
+    const auto around = range();
+    if (!connected || !around || link->isBusy())
+        return;
+    link->sweep(around->first, around->second, points->value());
     enableWhatApplies();
+}
+
+void AnalyserPanel::sweepStandard(rf::Standard s)
+{
+    const auto around = range();
+    if (!connected || !around || link->isBusy())
+        return;
+    setContinuous(false);
+    standard = s;
+    link->sweep(around->first, around->second, points->value());
+    enableWhatApplies();
+}
+
+std::optional<rf::Line> AnalyserPanel::through() const
+{
+    const auto id = cable->currentData().toString();
+    if (id.isEmpty())
+        return std::nullopt;
+    if (const auto *c = rf::cableById(id))
+        return rf::Line::of(*c, cableLength->value());
+    // The builder's own: its loss at the results' frequency.
+    rf::Line own;
+    own.velocityFactor = ownVf->value();
+    own.lossDb100 = ownLoss->value();
+    own.lossMhz = document->results() ? document->results()->mhz : 100;
+    own.metres = cableLength->value();
+    return own;
+}
+
+bool AnalyserPanel::showsRaw() const { return raw->isChecked(); }
+
+void AnalyserPanel::takeThrough()
+{
+    enableWhatApplies();
+    document->setThrough(through());
+    emit viewChanged();
+}
+
+void AnalyserPanel::calibrate()
+{
+    if (messages.isOpen() || !connected)
+        return;
+    const auto around = range();
+    if (!around)
+        return;
+    const auto said = words::analyserPanel();
+    QDialog dialog(this);
+    dialog.setWindowTitle(said.calibrateTitle);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *how = new QLabel(words::calibrateHow(around->first, around->second, points->value()), &dialog);
+    how->setWordWrap(true);
+    layout->addWidget(how);
+    auto *buttons = new QHBoxLayout;
+    for (const auto s : {rf::Standard::Short, rf::Standard::Open, rf::Standard::Load}) {
+        auto *button = new QPushButton(words::sweepStandard(s), &dialog);
+        button->setObjectName(QStringLiteral("standard%1").arg(int(s)));
+        connect(button, &QPushButton::clicked, this, [this, s] { sweepStandard(s); });
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    auto *progress = new QLabel(&dialog);
+    progress->setObjectName(QStringLiteral("calibrationProgress"));
+    progress->setWordWrap(true);
+    progress->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(progress);
+    connect(this, &AnalyserPanel::calibrationSaid, progress, &QLabel::setText);
+    auto *close = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    close->button(QDialogButtonBox::Close)->setText(said.closeButton);
+    connect(close, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(close);
+    dialog.exec();
 }
 
 void AnalyserPanel::setContinuous(bool on)
@@ -255,10 +398,43 @@ void AnalyserPanel::setContinuous(bool on)
 
 void AnalyserPanel::arrived(const rf::OnePort &sweep)
 {
-    const auto label = words::liveLabel(connected ? connected->model : QString());
-    rf::Origin origin{rf::Origin::Kind::Device, connected ? connected->port : QString(),
-                      connected ? connected->model : QString(), connected ? connected->version : QString()};
-    document->setLive(rf::measurement(label, origin, sweep));
+    const QString model = connected ? connected->model : QString();
+    if (standard) { // a standard for the calibration, no sweep of the antenna
+        const auto swept = *std::exchange(standard, std::nullopt);
+        const auto progress = store.add(model, swept, sweep);
+        QString said;
+        if (progress.error) {
+            said = words::calibrationError(*progress.error);
+        } else if (progress.made) {
+            said = words::calibrationMade(model, progress.made->mhz.front(), progress.made->mhz.back(),
+                                          int(progress.made->mhz.size()));
+        } else {
+            QStringList wanted;
+            for (const auto s : progress.wanted)
+                wanted << words::standardName(s);
+            said = words::standardKept(words::standardName(swept), wanted);
+        }
+        emit calibrationSaid(said);
+        announcer->announce(said);
+        enableWhatApplies();
+        return;
+    }
+    // A raw analyser's sweep corrected where it was calibrated for it.
+    const auto corrected = rf::corrected(store, model, connected && connected->calibrated, sweep);
+    if (const auto *error = std::get_if<rf::CalibrationError>(&corrected)) {
+        continuousButton->setChecked(false);
+        continuous = false;
+        enableWhatApplies();
+        messages.show({words::calibrationError(*error), rt::MessageIcon::Critical, words::analyserPanel().fault});
+        return;
+    }
+    const auto &[data, calibrated] = std::get<rf::Corrected>(corrected);
+    const auto label = words::liveLabel(model);
+    rf::Origin origin{rf::Origin::Kind::Device, connected ? connected->port : QString(), model,
+                      connected ? connected->version : QString()};
+    document->setLive(rf::measurement(label, origin, data, std::nullopt, calibrated));
+    if (connected)
+        status->setText(words::connectedTo(connected->model, connected->version, connected->port, calibrated));
     if (announceNext) {
         const auto &live = *document->live();
         const auto f = words::measuredFigures(live, document->advice(live), document->results() ? document->results()->mhz : 0);
@@ -300,11 +476,17 @@ void AnalyserPanel::keep(std::optional<antenna::Cut> cut, const QString &given)
         const auto before = log.kept.empty() ? antenna::Advice(antenna::NoAdvice::NoTarget)
                                              : document->advice(log.kept.back().measurement);
         if (const auto *cut = std::get_if<antenna::Cut>(&before)) {
+            advised.tap = cut->tap;
             for (const auto &[letter, mm] : cut->mm)
                 advised.mm.emplace_back(letter, std::round(mm * 2) / 2);
         } else {
             for (const char letter : document->inputs().type->resonant())
                 advised.mm.emplace_back(letter, 0.0);
+        }
+        // The feed tap's move too, for a type that has one.
+        if (const auto tap = document->inputs().type->match(); tap && !advised.tap) {
+            advised.mm.emplace_back(*tap, 0.0);
+            advised.tap = *tap;
         }
         const auto said = words::analyserPanel();
         QDialog dialog(this);
@@ -312,13 +494,15 @@ void AnalyserPanel::keep(std::optional<antenna::Cut> cut, const QString &given)
         auto *form = new QFormLayout(&dialog);
         std::vector<QDoubleSpinBox *> boxes;
         for (const auto &[letter, mm] : advised.mm) {
+            const bool tap = letter == advised.tap;
             auto *box = new QDoubleSpinBox(&dialog);
             box->setRange(-10000, 10000);
             box->setDecimals(1);
-            box->setValue(mm);
+            box->setValue(tap ? -mm : mm); // the tap's box says how far up
             box->setSuffix(words::installation().millimetres);
-            box->setAccessibleName(words::cutSinceSpoken(letter));
-            form->addRow(words::cutSince(letter, log.kept.empty(), boxes.empty()), box);
+            box->setAccessibleName(tap ? words::tapMovedSpoken() : words::cutSinceSpoken(letter));
+            form->addRow(tap ? words::tapMoved(log.kept.empty()) : words::cutSince(letter, log.kept.empty(), boxes.empty()),
+                         box);
             boxes.push_back(box);
         }
         auto *text = new QLineEdit(&dialog);
@@ -334,8 +518,18 @@ void AnalyserPanel::keep(std::optional<antenna::Cut> cut, const QString &given)
             return;
         cut = advised;
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            cut->mm[i].second = boxes[i]->value();
+            cut->mm[i].second = cut->mm[i].first == advised.tap ? -boxes[i]->value() : boxes[i]->value();
         note = text->text();
+    }
+    // A tap moved off the antenna is no antenna the log can follow.
+    if (auto after = document->trimmed()) {
+        for (const auto &[letter, mm] : cut->mm)
+            after->set(letter, (*after)[letter] - mm);
+        if (cut->tap && !after->type->shapely(after->mm)) {
+            messages.show({words::tapOffTheAntenna((*after)[cut->tap]), rt::MessageIcon::Exclamation,
+                           words::analyserPanel().keepTitle});
+            return;
+        }
     }
     auto kept = *document->live();
     kept.label = words::keptLabel(log.kept.size() + 1);

@@ -5,11 +5,15 @@
 
 #include "analyser/analyser.h"
 #include "antenna/advice.h"
+#include "rf/calibration.h"
+#include "rf/line.h"
 
 #include <QGroupBox>
 
 #include <optional>
 
+class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -49,12 +53,33 @@ public:
     bool openLog(const QString &folder);
     // Lets the device go, as closing the window does.
     void stop();
+    // Sweeps the standard connected where the antenna will be, over the
+    // range and points of the sweeps to come, for the calibration of an
+    // analyser whose ratios are raw; the third makes and keeps it.
+    void sweepStandard(rf::Standard standard);
+    // Where calibrations are kept (the user's data folder unless told).
+    void setCalibrations(const rf::CalibrationStore &calibrations) { store = calibrations; }
+    // What lies between the analyser and the antenna, as the boxes say.
+    std::optional<rf::Line> through() const;
+    // The sweeps shown as measured at the analyser, the line left in.
+    bool showsRaw() const;
 
+signals:
+    // What the calibration under way said last.
+    void calibrationSaid(const QString &said);
+    // The line's boxes or the raw view changed.
+    void viewChanged();
+
+public:
     const std::optional<analyser::Device> &device() const { return connected; }
     bool isSweeping() const;
 
 private:
     void chooseDevice();
+    void calibrate();
+    void takeThrough();
+    // The sweep the panel asks for: around the results' frequency.
+    std::optional<std::pair<double, double>> range() const;
     void arrived(const rf::OnePort &sweep);
     void failed(const analyser::Fault &fault);
     void showLog();
@@ -68,7 +93,14 @@ private:
     bool continuous = false;
     bool announceNext = false; // a sweep is announced once, not at every continuous update
 
+    rf::CalibrationStore store;
+    std::optional<rf::Standard> standard; // the one being swept for a calibration
+
     QLabel *status = nullptr;
+    QPushButton *calibrateButton = nullptr;
+    QComboBox *cable = nullptr;
+    QDoubleSpinBox *cableLength = nullptr, *ownVf = nullptr, *ownLoss = nullptr;
+    QCheckBox *raw = nullptr;
     QDoubleSpinBox *span = nullptr;
     QSpinBox *points = nullptr;
     QPushButton *sweepButton = nullptr, *continuousButton = nullptr, *keepButton = nullptr, *saveButton = nullptr;

@@ -3,12 +3,16 @@
 
 #include "ui/installationgroup.h"
 
+#include "ui/accessible.h"
+
 #include "words/windows.h"
 #include "words/words.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +66,7 @@ InstallationGroup::InstallationGroup(const state::Document *document, QWidget *p
     for (const auto kind : antenna::groundKinds)
         ground->addItem(words::groundName(kind), int(kind));
     ground->setAccessibleName(said.groundSpoken);
+    sayChoice(ground);
     labelled(said.ground, ground);
 
     height = spin(this, "height", 0.1, 1000, 1, antenna::defaultHeight, said.metres, QString());
@@ -82,8 +87,19 @@ InstallationGroup::InstallationGroup(const state::Document *document, QWidget *p
     choke = new QCheckBox(said.choke, this);
     choke->setObjectName(QStringLiteral("choke"));
     chokeOhms = spin(this, "chokeOhms", 1, 100000, 0, defaultChoke, said.ohms, said.chokeSpoken);
+    chokeFile = new QPushButton(said.chokeFile, this);
+    chokeFile->setObjectName(QStringLiteral("chokeFile"));
+    chokeFile->setAccessibleName(said.chokeFileSpoken);
+    chokeFile->setToolTip(said.chokeFileSpoken);
     grid->addWidget(choke, row, 0, 1, 2);
-    grid->addWidget(chokeOhms, row++, 2, 1, 2);
+    grid->addWidget(chokeOhms, row, 2);
+    grid->addWidget(chokeFile, row++, 3);
+    chokeSaid = new QLabel(this);
+    chokeSaid->setObjectName(QStringLiteral("chokeMeasured"));
+    chokeSaid->setWordWrap(true);
+    chokeSaid->hide();
+    grid->addWidget(chokeSaid, row++, 0, 1, 4);
+    connect(chokeFile, &QPushButton::clicked, this, &InstallationGroup::chooseChokeFile);
     chokeAt = spin(this, "chokeAt", 0, 1000, 2, 0, said.metres, said.chokeAtSpoken);
     labelled(said.chokeAt, chokeAt);
 
@@ -110,9 +126,57 @@ InstallationGroup::InstallationGroup(const state::Document *document, QWidget *p
         enableWhatApplies();
         emit changed();
     });
+    // Ohms typed again: the choke is what they say, before anyone is told.
+    connect(chokeOhms, &QDoubleSpinBox::valueChanged, this, [this] {
+        measuredChoke.reset();
+        showChoke();
+    });
     for (auto *box : {height, mastDiameter, coaxDiameter, chokeOhms, chokeAt})
         connect(box, &QDoubleSpinBox::valueChanged, this, &InstallationGroup::changed);
     enableWhatApplies();
+}
+
+void InstallationGroup::chooseChokeFile()
+{
+    const auto said = words::installation();
+    const auto name = QFileDialog::getOpenFileName(this, said.chokeFileTitle, QString(), said.chokeFileFilter);
+    if (!name.isEmpty())
+        useChokeFile(name);
+}
+
+bool InstallationGroup::useChokeFile(const QString &fileName)
+{
+    const auto read = rf::readSeriesThrough(fileName);
+    if (const auto *error = std::get_if<rf::SeriesThroughError>(&read)) {
+        showChoke();
+        chokeSaid->setText(words::seriesThroughError(*error, fileName));
+        chokeSaid->show();
+        return false;
+    }
+    measuredChoke = antenna::MeasuredChoke{fileName, std::get<rf::SeriesThrough>(read)};
+    showChoke();
+    emit changed();
+    return true;
+}
+
+// The measured choke at f, or why it cannot be used there; nothing for
+// ohms typed, or no choke.
+void InstallationGroup::showChoke()
+{
+    chokeSaid->setVisible(measuredChoke && coax->isChecked() && choke->isChecked());
+    if (!measuredChoke) {
+        chokeSaid->clear();
+        return;
+    }
+    const auto &results = document->results();
+    const auto &through = measuredChoke->through;
+    if (results && !through.covers(results->mhz))
+        chokeSaid->setText(words::problem(antenna::Problem::chokeOutside(through.s21.front().mhz, through.s21.back().mhz,
+                                                                         measuredChoke->file)));
+    else if (results)
+        chokeSaid->setText(words::measuredChoke(*measuredChoke, results->mhz));
+    else
+        chokeSaid->setText(QFileInfo(measuredChoke->file).fileName());
 }
 
 void InstallationGroup::enableWhatApplies()
@@ -126,7 +190,9 @@ void InstallationGroup::enableWhatApplies()
     coaxDiameter->setEnabled(coax->isChecked());
     choke->setEnabled(coax->isChecked());
     chokeOhms->setEnabled(coax->isChecked() && choke->isChecked());
+    chokeFile->setEnabled(coax->isChecked() && choke->isChecked());
     chokeAt->setEnabled(coax->isChecked() && choke->isChecked());
+    showChoke();
 }
 
 void InstallationGroup::showCalculated()
@@ -159,6 +225,7 @@ void InstallationGroup::showCalculated()
         const QSignalBlocker quiet(built[i]); // the results' own simulation follows
         built[i]->setValue(calculated ? calculated->mm[i] : 0);
     }
+    showChoke(); // at the new f
 }
 
 void InstallationGroup::fill(state::Inputs &inputs) const
@@ -172,7 +239,7 @@ void InstallationGroup::fill(state::Inputs &inputs) const
     if (coax->isChecked())
         inst.coax = coaxDiameter->value();
     if (coax->isChecked() && choke->isChecked()) {
-        inst.choke = chokeOhms->value();
+        inst.choke = measuredChoke ? antenna::Choke(*measuredChoke) : antenna::Choke(chokeOhms->value());
         inst.chokeAt = chokeAt->value();
     }
     // The boxes show two decimals, as the results do: the same, they are

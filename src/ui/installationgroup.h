@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -14,6 +15,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 
 namespace ui {
 
@@ -34,11 +36,18 @@ public:
     // antenna (new results, another type).
     void showCalculated();
 
+    // The choke as measured in this file (S21 through a fixture) in place
+    // of the ohms typed, until they are typed again; or, for a file that is
+    // none, why, and the choke as it was. What "…" does with the file chosen.
+    bool useChokeFile(const QString &fileName);
+
 signals:
     void changed();
 
 private:
     void enableWhatApplies();
+    void chooseChokeFile();
+    void showChoke();
 
     const state::Document *document;
     QComboBox *ground = nullptr;
@@ -46,6 +55,9 @@ private:
     QDoubleSpinBox *height = nullptr;
     QCheckBox *mast = nullptr, *coax = nullptr, *choke = nullptr;
     QDoubleSpinBox *mastDiameter = nullptr, *coaxDiameter = nullptr, *chokeOhms = nullptr, *chokeAt = nullptr;
+    QPushButton *chokeFile = nullptr;
+    QLabel *chokeSaid = nullptr; // what the measured choke is at f, or why the file is none
+    std::optional<antenna::MeasuredChoke> measuredChoke;
     QLabel *builtLabel = nullptr;
     QGridLayout *builtGrid = nullptr;
     QByteArray builtLetters;              // the type's, whose boxes these are

@@ -3,6 +3,8 @@
 
 #include "ui/predictionwindow.h"
 
+#include "antenna/twowire.h"
+#include "antenna/types.h"
 #include "rf/touchstone.h"
 #include "runtime/format.h"
 #include "state/document.h"
@@ -11,11 +13,14 @@
 #include "ui/currentplot.h"
 #include "ui/installationgroup.h"
 #include "ui/layout.h"
+#include "ui/smithchart.h"
 #include "ui/swrplot.h"
+#include "ui/typediagram.h"
 #include "words/windows.h"
 #include "words/words.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -25,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -62,13 +68,27 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
+    auto *typeLabel = new QLabel(said.antennaType, this);
+    antennaType = new QComboBox(this);
+    antennaType->setObjectName(QStringLiteral("antennaType"));
+    for (const auto *type : antenna::antennaTypes())
+        antennaType->addItem(words::antennaName(*type), QString(type->id()));
+    antennaType->setCurrentIndex(antennaType->findData(QString(document->inputs().type->id())));
+    sayChoice(antennaType);
+    typeLabel->setBuddy(antennaType);
+    top->addWidget(typeLabel);
+    top->addWidget(antennaType);
+    top->addSpacing(12);
     auto *tubeLabel = new QLabel(said.tube, this);
     tube = new QDoubleSpinBox(this);
     tube->setObjectName(QStringLiteral("tube"));
     tube->setRange(0.1, 1000);
     tube->setDecimals(1);
     tube->setSingleStep(0.5);
-    tube->setValue(document->inputs().conductor.diameter);
+    tube->setValue(document->inputs().conductor.kind == antenna::Conductor::Kind::Tube
+                       ? document->inputs().conductor.diameter
+                       : antenna::defaultTube);
+    tube->setEnabled(document->inputs().conductor.kind == antenna::Conductor::Kind::Tube);
     tube->setSuffix(said.millimetres);
     tube->setAccessibleName(said.tubeSpoken);
     tubeLabel->setBuddy(tube);
@@ -88,7 +108,15 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     import->setObjectName(QStringLiteral("importMeasured"));
     import->setAccessibleName(said.importSpoken);
     connect(import, &QPushButton::clicked, this, &PredictionWindow::chooseMeasurement);
+    // The same curves as reflections, in the SWR plot's place.
+    const auto drawn = words::plots();
+    smithSwitch = new QPushButton(drawn.smithSwitch, this);
+    smithSwitch->setObjectName(QStringLiteral("smithChart"));
+    smithSwitch->setAccessibleName(drawn.smithSwitchSpoken);
+    smithSwitch->setCheckable(true);
+    top->addWidget(smithSwitch);
     top->addWidget(import);
+    setTabOrder(smithSwitch, import); // as they stand, left to right
     layout->addLayout(top);
 
     // The controls down the left, the plots and figures beside them.
@@ -104,6 +132,15 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     controls->addWidget(installation);
     plot = new SwrPlot(this);
     plot->setObjectName(QStringLiteral("swrPlot"));
+    smith = new SmithPlot(this);
+    smith->setObjectName(QStringLiteral("smithPlot"));
+    plots = new QStackedWidget(this);
+    plots->addWidget(plot);
+    plots->addWidget(smith);
+    connect(smithSwitch, &QPushButton::toggled, this, [this](bool shown) {
+        plots->setCurrentWidget(shown ? static_cast<QWidget *>(smith) : plot);
+        announcer->announce(shown ? words::plots().smithShown : words::plots().swrShown);
+    });
     elevation = new ElevationPlot(this);
     elevation->setObjectName(QStringLiteral("elevation"));
     currents = new CurrentPlot(this);
@@ -112,7 +149,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     auto *side = new QVBoxLayout;
     side->addWidget(elevation, 1);
     side->addWidget(currents, 1);
-    charts->addWidget(plot, 3);
+    charts->addWidget(plots, 3);
     charts->addLayout(side, 2);
     results->addLayout(charts, 1);
 
@@ -139,12 +176,21 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     figure.coax = line(right, "coaxCurrent");
     figure.mast = line(right, "mastCurrent");
     lengths.heading = line(right, "lengthsHeading");
+    // The lengths beside the type's diagram, whose letters they are.
+    auto *lettered = new QHBoxLayout;
     lengths.column = new QVBoxLayout;
     lengths.column->setSpacing(4);
-    right->addLayout(lengths.column);
+    lengths.column->addStretch();
+    lettered->addLayout(lengths.column, 1);
+    diagram = new TypeDiagramView(this);
+    diagram->setObjectName(QStringLiteral("diagram"));
+    diagram->setFixedSize(60, 170);
+    diagram->setType(*document->inputs().type);
+    lettered->addWidget(diagram, 0, Qt::AlignTop);
+    right->addLayout(lettered);
     figure.trim = line(right, "trimFigure");
-    measured = {line(left, "measuredLowest"), line(left, "measuredBand"), line(left, "measuredImpedance"),
-                line(left, "cutAdvice")};
+    measured = {line(left, "measuredThrough"), line(left, "measuredLowest"), line(left, "measuredBand"),
+                line(left, "measuredImpedance"), line(left, "cutAdvice")};
     measured.cut->setFont([this] {
         QFont bold = font();
         bold.setBold(true);
@@ -160,6 +206,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     announcer = new Announcer(this);
     analyserPanel = new AnalyserPanel(document, messages, announcer, this);
     analyserPanel->setFixedWidth(330);
+    connect(analyserPanel, &AnalyserPanel::viewChanged, this, &PredictionWindow::showMeasurements);
     controls->addWidget(analyserPanel, 1);
 
     tubeEdited.setSingleShot(true);
@@ -167,6 +214,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     connect(&tubeEdited, &QTimer::timeout, this, &PredictionWindow::simulate);
     connect(tube, &QDoubleSpinBox::valueChanged, &tubeEdited, qOverload<>(&QTimer::start));
     connect(installation, &InstallationGroup::changed, &tubeEdited, qOverload<>(&QTimer::start));
+    connect(antennaType, &QComboBox::currentIndexChanged, this, &PredictionWindow::chooseType);
     connect(document, &state::Document::changed, this, [this](state::Document::Changes what) {
         if (what & state::Document::Results) {
             installation->showCalculated();
@@ -229,6 +277,29 @@ void PredictionWindow::clear(const QString &why)
     for (auto *label : lengths.rows)
         label->clear();
     showMeasurements();
+}
+
+void PredictionWindow::chooseType()
+{
+    const auto *type = antenna::antennaType(antennaType->currentData().toString());
+    if (!type || type == document->inputs().type)
+        return;
+    auto inputs = document->inputs();
+    inputs.type = type;
+    inputs.asBuilt.reset();
+    // The window has the tube's box and no line's: a type bent from tube is
+    // of the tube in it, one cut from line only of 300-ohm ribbon, as on
+    // the command line, and the box waits meanwhile.
+    if (type->takes(antenna::Conductor::Kind::Tube))
+        inputs.conductor = antenna::Conductor::tube(tube->value());
+    else if (!type->takes(inputs.conductor.kind))
+        inputs.conductor = antenna::lineKinds().front().conductor();
+    tube->setEnabled(inputs.conductor.kind == antenna::Conductor::Kind::Tube);
+    document->setInputs(inputs);
+    installation->showCalculated();
+    diagram->setType(*type);
+    if (isVisible())
+        simulate();
 }
 
 void PredictionWindow::takeInputs()
@@ -320,7 +391,7 @@ void PredictionWindow::showPrediction()
         letters += total->letter;
     while (lengths.rows.size() < std::size_t(letters.size())) {
         auto *label = textLabel(this);
-        lengths.column->addWidget(label);
+        lengths.column->insertWidget(lengths.column->count() - 1, label); // above the stretch
         lengths.rows.push_back(label);
     }
     lengths.heading->setText(rows.front());
@@ -349,17 +420,32 @@ void PredictionWindow::showMeasurements()
     // Each text set once, and a text that stays is not set again: a
     // continuous sweep would otherwise tell a screen reader of every label
     // at every update.
+    // As at the antenna's feed, or as measured at the analyser (the line
+    // left in) one click away; what to cut from the feed's figures.
     words::MeasuredFigures f;
-    const auto sweeps = document->sweeps();
+    QString through;
+    auto sweeps = document->sweeps();
+    const bool raw = analyserPanel->showsRaw();
     if (!sweeps.empty()) {
-        f = words::measuredFigures(sweeps.back(), document->advice(sweeps.back()), mhz);
-        described << f.lowest << f.band << f.impedance << f.cut;
+        const auto &last = sweeps.back();
+        f = words::measuredFigures(raw ? last.takenThrough(std::nullopt) : last, document->advice(last), mhz);
+        if (last.through)
+            through = raw ? words::asMeasured() : words::takenOut(*last.through, last.summary.best.mhz);
+        described << through << f.lowest << f.band << f.impedance << f.cut;
+        described.removeAll(QString());
     }
+    if (raw) {
+        for (auto &m : sweeps)
+            m = m.takenThrough(std::nullopt);
+    }
+    measured.through->setText(through);
     measured.lowest->setText(f.lowest);
     measured.band->setText(f.band);
     measured.impedance->setText(f.impedance);
     measured.cut->setText(f.cut);
-    plot->setChart(chartOf(p, sweeps, mhz), words::joined(described));
+    const auto chart = chartOf(p, sweeps, mhz);
+    plot->setChart(chart, words::joined(described));
+    smith->setChart(chart, words::joined(described));
 }
 
 void PredictionWindow::chooseMeasurement()

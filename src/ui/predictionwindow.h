@@ -18,9 +18,12 @@
 #include <optional>
 #include <variant>
 
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
+class QPushButton;
+class QStackedWidget;
 class QThread;
 class QVBoxLayout;
 
@@ -35,7 +38,9 @@ class Announcer;
 class CurrentPlot;
 class ElevationPlot;
 class InstallationGroup;
+class SmithPlot;
 class SwrPlot;
+class TypeDiagramView;
 
 // "性能预测": how the antenna as calculated (or built) will work where it
 // stands, simulated while the window stays responsive, and its lengths for
@@ -82,6 +87,8 @@ private:
     void clear(const QString &why);
     // The tube and the installation as the boxes show them, into the document.
     void takeInputs();
+    // Another type chosen: its lengths as built start again, its diagram shows.
+    void chooseType();
 
     state::Document *document;
     antenna::SolverFactory makeSolver;
@@ -90,12 +97,17 @@ private:
     int generation = 0;
     QTimer tubeEdited; // a pause in typing, then the simulation
 
+    QComboBox *antennaType = nullptr;
     QDoubleSpinBox *tube = nullptr;
+    TypeDiagramView *diagram = nullptr;
     InstallationGroup *installation = nullptr;
     AnalyserPanel *analyserPanel = nullptr;
     QLabel *status = nullptr;
     QProgressBar *progress = nullptr;
     SwrPlot *plot = nullptr;
+    SmithPlot *smith = nullptr; // in the SWR plot's place, at a click
+    QStackedWidget *plots = nullptr;
+    QPushButton *smithSwitch = nullptr;
     ElevationPlot *elevation = nullptr;
     CurrentPlot *currents = nullptr;
     // A label a line, so that Tab and a screen reader take one figure at a time.
@@ -111,7 +123,7 @@ private:
     } lengths{};
     struct
     {
-        QLabel *lowest, *band, *impedance, *cut;
+        QLabel *through, *lowest, *band, *impedance, *cut;
     } measured{};
     QLabel *model = nullptr;
     Announcer *announcer = nullptr;

@@ -72,10 +72,35 @@ SwrChart chartOf(const std::optional<antenna::Prediction> &p, const std::vector<
     return chart;
 }
 
+namespace {
+
+// WCAG 2's contrast of two colours, from 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor readableOn(QColor colour, const QColor &background)
+{
+    if (background.lightnessF() >= 0.5) // the colours were chosen for a light one
+        return colour;
+    for (int i = 0; i < 12 && contrast(colour, background) < 3; ++i)
+        colour = colour.lighter(125);
+    return colour;
+}
+
 ChartColours screenColours(const QPalette &palette)
 {
-    return {palette.color(QPalette::Base), palette.color(QPalette::Text), palette.color(QPalette::Mid),
-            line15Green, line20Orange, markRed};
+    const QColor base = palette.color(QPalette::Base);
+    return {base, palette.color(QPalette::Text), palette.color(QPalette::Mid), readableOn(line15Green, base),
+            readableOn(line20Orange, base), readableOn(markRed, base)};
 }
 
 ChartColours printColours()
@@ -172,7 +197,8 @@ void paintSwrChart(QPainter &p, const QRectF &rect, const SwrChart &chart, const
                 path.moveTo(at);
             drawing = true;
         }
-        p.setPen(QPen(curve.colour, curve.width * scale, curve.style, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(readableOn(curve.colour, colours.background), curve.width * scale, curve.style, Qt::RoundCap,
+                      Qt::RoundJoin));
         p.drawPath(path);
     }
     p.restore();
@@ -188,7 +214,7 @@ void paintSwrChart(QPainter &p, const QRectF &rect, const SwrChart &chart, const
         } else if (i % 2 == 1) {
             lx = plot.left() + plot.width() / 2;
         }
-        p.setPen(QPen(curve.colour, curve.width * scale, curve.style));
+        p.setPen(QPen(readableOn(curve.colour, colours.background), curve.width * scale, curve.style));
         p.drawLine(QPointF(lx, ly - line * 0.3), QPointF(lx + line * 1.6, ly - line * 0.3));
         p.setPen(colours.text);
         p.drawText(QPointF(lx + line * 2, ly), curve.label);

@@ -62,7 +62,12 @@ void paintElevation(QPainter &painter, const QRectF &rect, const std::vector<ant
 // fading, over a range that covers them all; f marked.
 SwrChart chartOf(const std::optional<antenna::Prediction> &p, const std::vector<rf::Measurement> &measured, double mhz);
 
-// The colours on screen, from the widget's palette.
+// A curve's colour as drawn on the background: as chosen on a light one,
+// lighter on a dark one until it stands out (a contrast of 3 or more).
+QColor readableOn(QColor colour, const QColor &background);
+
+// The colours on screen, from the widget's palette; on a dark one the
+// lines of SWR 1.5 and 2 and f made lighter.
 ChartColours screenColours(const QPalette &palette);
 // On paper: black on white.
 ChartColours printColours();

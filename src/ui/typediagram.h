@@ -8,6 +8,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QSizeF>
+#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -46,5 +47,22 @@ const TypeDiagram &diagramOf(const antenna::AntennaType &type);
 // (diagram_<type>.cpp), 120 × 341 units as the J's.
 void paintSlimJim(QPainter &painter, bool letters);
 void paintTwinLead(QPainter &painter, bool letters);
+
+// A type's diagram with its letters, as large as fits; what each letter
+// measures is its accessible description.
+class TypeDiagramView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TypeDiagramView(QWidget *parent = nullptr);
+    void setType(const antenna::AntennaType &type);
+    const antenna::AntennaType *type() const { return shown; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const antenna::AntennaType *shown = nullptr;
+};
 
 } // namespace ui

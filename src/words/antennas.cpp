@@ -31,6 +31,31 @@ QString jMeasures(char letter)
     return {};
 }
 
+QString collinearName() { return Tolvera::tr("collinear J (two half-waves over a J match, one tube)"); }
+
+QString collinearMeasures(char letter)
+{
+    switch (letter) {
+    case 'B':
+        return Tolvera::tr("height of the short leg, from the bottom of the U bend to its top");
+    case 'C':
+        return Tolvera::tr("height of the feed point, from the bottom of the U bend to where the coax's conductors attach");
+    case 'L':
+        return Tolvera::tr("lower radiator, from the height of the short leg's top to the phasing stub's lower tube");
+    case 'S':
+        return Tolvera::tr("length of the phasing stub, from the radiator to its short");
+    case 'W':
+        return Tolvera::tr("width of the phasing stub, between its two tubes");
+    case 'U':
+        return Tolvera::tr("upper radiator, from the phasing stub's upper tube to its top");
+    case 'D':
+        return Tolvera::tr("spacing between the short leg and the radiator");
+    case 'E':
+        return Tolvera::tr("total tube length along the centre lines, 2B + L + D + 2S + W + U");
+    }
+    return {};
+}
+
 QString slimJimName() { return Tolvera::tr("Slim Jim (folded J of tube or two-wire line)"); }
 
 QString slimJimMeasures(char letter)
@@ -98,6 +123,7 @@ struct TypeWords
 // A row a type.
 const std::array table{
     TypeWords{"j", jName, jMeasures, nullptr, nullptr, nullptr},
+    TypeWords{"collinear", collinearName, collinearMeasures, nullptr, nullptr, nullptr},
     TypeWords{"slimjim", slimJimName, slimJimMeasures, slimJimShape, slimJimTitle, slimJimTotal},
     TypeWords{"twinlead", twinLeadName, twinLeadMeasures, twinLeadShape, twinLeadTitle, twinLeadTotal},
 };

@@ -5,6 +5,8 @@
 
 #include "runtime/format.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -47,6 +49,12 @@ QString impedance(std::complex<double> z)
 }
 
 QString millimetres() { return Tolvera::tr("mm"); }
+
+QString measuredChoke(const antenna::MeasuredChoke &choke, double mhz)
+{
+    return Tolvera::tr("%1: %2 ohm at %3 MHz")
+        .arg(QFileInfo(choke.file).fileName(), impedance(choke.through.impedanceAt(mhz)), decimals(mhz, 3));
+}
 
 QString groundName(antenna::GroundKind kind)
 {
@@ -113,8 +121,12 @@ QString modelled(const antenna::Prediction &p)
     }
     parts << (inst.mast ? Tolvera::tr("metal mast %1 mm").arg(metres(*inst.mast)) : Tolvera::tr("no metal mast"));
     parts << (inst.coax ? Tolvera::tr("coax %1 mm").arg(metres(*inst.coax)) : Tolvera::tr("no coax"));
-    if (inst.coax)
-        parts << (inst.choke ? Tolvera::tr("choke %1 ohm %2 m below the J").arg(metres(*inst.choke), metres(inst.chokeAt))
+    if (inst.coax && inst.choke && inst.choke->measured)
+        parts << Tolvera::tr("choke %1 ohm at f as measured in %2, %3 m below the J")
+                     .arg(impedance(inst.choke->impedanceAt(p.mhz)), QFileInfo(inst.choke->measured->file).fileName(),
+                          metres(inst.chokeAt));
+    else if (inst.coax)
+        parts << (inst.choke ? Tolvera::tr("choke %1 ohm %2 m below the J").arg(metres(inst.choke->ohms), metres(inst.chokeAt))
                              : Tolvera::tr("no choke"));
     if (line)
         return Tolvera::tr("NEC-2 model (nec2c) %1; %2, %3 segments")
@@ -257,7 +269,8 @@ MeasuredFigures measuredFigures(const rf::Measurement &m, const antenna::Advice 
     const auto &s = m.summary;
     MeasuredFigures f;
     f.lowest = Tolvera::tr("measured %1: lowest SWR %2 at %3 MHz").arg(m.label, swrText(s.best.swr), decimals(s.best.mhz, 3))
-               + (s.bestAtEdge ? Tolvera::tr(" (at the sweep's edge: sweep wider)") : QString());
+               + (s.bestAtEdge ? Tolvera::tr(" (at the sweep's edge: sweep wider)") : QString())
+               + (m.calibrated == rf::Calibrated::No ? Tolvera::tr(" (raw ratios, not calibrated)") : QString());
     f.band = s.band2 ? Tolvera::tr("measured SWR <= 2 from %1 to %2 MHz").arg(decimals(s.band2->first, 3), decimals(s.band2->second, 3))
                      : Tolvera::tr("measured SWR <= 2 nowhere");
     f.impedance = Tolvera::tr("measured Z at the lowest SWR: %1 ohm").arg(impedance(m.zAtBest));
@@ -272,6 +285,16 @@ MeasuredFigures measuredFigures(const rf::Measurement &m, const antenna::Advice 
             break;
         case antenna::NoAdvice::OutsideSweep:
             f.cut = Tolvera::tr("to reach %1 MHz: the resonance lies outside the sweep; sweep wider before cutting")
+                        .arg(target);
+            break;
+        case antenna::NoAdvice::TapOutside:
+            f.cut = Tolvera::tr("to reach %1 MHz: the feed tap would have to leave the antenna (above the short element's "
+                                "top or below the bend); check the measurement and the lengths as built")
+                        .arg(target);
+            break;
+        case antenna::NoAdvice::Uncalibrated:
+            f.cut = Tolvera::tr("to reach %1 MHz: no advice from raw ratios; calibrate the analyser (short, open, load) "
+                                "first")
                         .arg(target);
             break;
         }
@@ -290,9 +313,12 @@ QString keptSweepLine(const antenna::TrimLog &log, std::size_t i)
     for (const auto &[letter, mm] : k.cut.mm) {
         any = any || std::lround(mm * 10) != 0;
         // a negative cut is tube let out: said as such, not as "-5 mm off"
-        cuts << (mm < 0 ? Tolvera::tr("%1 %2 mm longer") : Tolvera::tr("%1 %2 mm off"))
-                    .arg(QLatin1Char(letter))
-                    .arg(decimals(std::abs(mm), 1));
+        if (letter == k.cut.tap) // cut off the tap's height: it moved down
+            cuts << (mm < 0 ? Tolvera::tr("feed tap %1 mm up") : Tolvera::tr("feed tap %1 mm down")).arg(decimals(std::abs(mm), 1));
+        else
+            cuts << (mm < 0 ? Tolvera::tr("%1 %2 mm longer") : Tolvera::tr("%1 %2 mm off"))
+                        .arg(QLatin1Char(letter))
+                        .arg(decimals(std::abs(mm), 1));
     }
     const QString cut = any ? cuts.join(Tolvera::tr(", ")) : Tolvera::tr("nothing cut");
     // A sweep that measured no resonance says so, and no shift is said to or from it.
@@ -316,29 +342,55 @@ QString measuredTrimLine(const antenna::TrimFigure &own, const antenna::Predicti
                  : Tolvera::tr("measured: 10 mm off %2 raises the resonance by %1").arg(shift(own.mhzPer10mm), letter);
 }
 
+// "move the feed tap up about 4 mm", or nothing where it stays within half a millimetre.
+QString tapAdvice(const antenna::Cut &cut)
+{
+    if (!cut.tap)
+        return {};
+    const double up = -cut[cut.tap];
+    const long rounded = std::lround(std::abs(up));
+    if (rounded == 0)
+        return {};
+    return (up > 0 ? Tolvera::tr("move the feed tap up about %1 mm") : Tolvera::tr("move the feed tap down about %1 mm"))
+        .arg(rounded);
+}
+
 QString cutAdvice(const antenna::Cut &cut)
 {
-    if (cut.mm.empty() || std::lround(std::abs(cut.mm.front().second)) == 0)
-        return Tolvera::tr("it resonates on the target: nothing to cut");
-    const bool off = cut.mm.front().second > 0;
+    // The dimensions cut, but any that round to nothing: "B 剪短约 0 毫米" says nothing.
+    antenna::Cut resonant;
+    for (const auto &m : cut.mm) {
+        if (m.first != cut.tap && (resonant.mm.empty() || std::lround(std::abs(m.second)) != 0))
+            resonant.mm.push_back(m);
+    }
+    const QString tap = tapAdvice(cut);
+    QString said;
+    if (resonant.mm.empty() || std::lround(std::abs(resonant.mm.front().second)) == 0) {
+        said = Tolvera::tr("it resonates on the target: nothing to cut");
+        return tap.isEmpty() ? said : Tolvera::tr("%1; %2", "the cut; the tap's move").arg(said, tap);
+    }
+    const bool off = resonant.mm.front().second > 0;
     QStringList letters, each;
     bool alike = true;
-    const long first = std::lround(std::abs(cut.mm.front().second));
-    for (const auto &[letter, mm] : cut.mm) {
+    const long first = std::lround(std::abs(resonant.mm.front().second));
+    for (const auto &[letter, mm] : resonant.mm) {
         const long rounded = std::lround(std::abs(mm));
         alike = alike && rounded == first;
         letters << QString(QLatin1Char(letter));
         each << (off ? Tolvera::tr("%1 mm off %2") : Tolvera::tr("%1 mm to %2")).arg(rounded).arg(QLatin1Char(letter));
     }
-    if (alike && letters.size() > 1)
-        return (off ? Tolvera::tr("cut about %1 mm off each of %2") : Tolvera::tr("add about %1 mm to each of %2"))
-            .arg(first)
-            .arg(letters.join(Tolvera::tr(" and ", "between the letters of cuts alike")));
-    // "cut about 12 mm off A and 4 mm off B"
-    QString said = each.takeLast();
-    if (!each.isEmpty())
-        said = each.join(Tolvera::tr(", ")) + Tolvera::tr(" and ") + said;
-    return (off ? Tolvera::tr("cut about %1") : Tolvera::tr("add about %1")).arg(said);
+    if (alike && letters.size() > 1) {
+        said = (off ? Tolvera::tr("cut about %1 mm off each of %2") : Tolvera::tr("add about %1 mm to each of %2"))
+                   .arg(first)
+                   .arg(letters.join(Tolvera::tr(" and ", "between the letters of cuts alike")));
+    } else {
+        // "cut about 12 mm off A and 4 mm off B"
+        said = each.takeLast();
+        if (!each.isEmpty())
+            said = each.join(Tolvera::tr(", ")) + Tolvera::tr(" and ") + said;
+        said = (off ? Tolvera::tr("cut about %1") : Tolvera::tr("add about %1")).arg(said);
+    }
+    return tap.isEmpty() ? said : Tolvera::tr("%1; %2", "the cut; the tap's move").arg(said, tap);
 }
 
 } // namespace words

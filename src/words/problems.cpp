@@ -61,6 +61,14 @@ QString problem(const antenna::Problem &p)
     case Kind::ChokeBelowGround:
         return Tolvera::tr("the choke must be on the coax above the ground: less than %1 m below the J")
             .arg(QString::number(p.highestM, 'g', 4));
+    case Kind::ChokeOutsideFile:
+        return Tolvera::tr("the choke measured in %1 covers %2 to %3 MHz only: measure it across this frequency")
+            .arg(QFileInfo(p.detail).fileName(), QString::number(p.lowestMhz, 'g', 10),
+                 QString::number(p.highestMhz, 'g', 10));
+    case Kind::ChokeNotPassive:
+        return Tolvera::tr("the choke measured in %1 has a resistance below 0 ohm at this frequency: calibrate the "
+                           "through again and measure the choke again")
+            .arg(QFileInfo(p.detail).fileName());
     case Kind::TapAboveStub:
         return Tolvera::tr("cannot model it: the feed tap C must be below the top of the stub B");
     case Kind::WireTooThick:
@@ -136,6 +144,8 @@ QString asBuiltWanted(const antenna::AntennaType &type)
 {
     if (type.id() == QLatin1StringView("j"))
         return Tolvera::tr("four lengths A,B,C,D in mm, all above 0, with C < B < A");
+    if (type.id() == QLatin1StringView("collinear"))
+        return Tolvera::tr("seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs");
     QStringList letters;
     for (const char letter : type.letters())
         letters << QString(QLatin1Char(letter));
@@ -174,12 +184,129 @@ QString lineRefused(const antenna::LineRefusal &refusal)
     return {};
 }
 
+QString badLengths(const antenna::AntennaType &type)
+{
+    if (type.id() == QLatin1StringView("collinear"))
+        return Tolvera::tr("cannot model it: the lengths must all be above 0, with C < B, the antenna at most five "
+                           "wavelengths tall, and S, W and D at most one");
+    // The others in their own order, where they have one.
+    auto bad = antenna::Problem::of(antenna::Problem::Kind::BadLengths);
+    bad.detail = QString(type.id());
+    return problem(bad);
+}
+
 QString pointsRange()
 {
     return Tolvera::tr("from %1 to %2 points").arg(analyser::leastPoints).arg(analyser::mostPoints);
 }
 
+QString lineError(const rf::LineError &e)
+{
+    using Kind = rf::LineError::Kind;
+    switch (e.kind) {
+    case Kind::BadLength:
+        return Tolvera::tr("the line's length is a number of metres from 0 to 10000");
+    case Kind::BadVelocityFactor:
+        return Tolvera::tr("the velocity factor must be above 0 and at most 1 (vf=0.66)");
+    case Kind::BadLoss:
+        return Tolvera::tr("the loss is a number of dB per 100 m, 0 or more, at a frequency in MHz (db100=10.5@145)");
+    case Kind::BadImpedance:
+        return Tolvera::tr("the line's impedance must be above 0 ohm");
+    case Kind::UnknownCable: {
+        QStringList ids;
+        for (const auto &cable : rf::cables())
+            ids << cable.id;
+        return Tolvera::tr("the cable is one of %1, or your own as vf=…,db100=…@MHz").arg(ids.join(QStringLiteral(", ")));
+    }
+    case Kind::BadText:
+        return Tolvera::tr("a cable and its length in metres, as rg58:15 or vf=0.66,db100=10.5@145:15");
+    }
+    return {};
+}
+
+QString calibrationError(const rf::CalibrationError &e)
+{
+    using Kind = rf::CalibrationError::Kind;
+    switch (e.kind) {
+    case Kind::NotAlike:
+        return Tolvera::tr("the standards were not swept over the same frequencies and points: sweep them again alike");
+    case Kind::Degenerate:
+        return Tolvera::tr("two standards read the same (at %1 MHz): was each connected in its turn?").arg(e.detail);
+    case Kind::OtherSweep:
+        return Tolvera::tr("the analyser is calibrated for other frequencies or points than this sweep: calibrate it "
+                           "again for this sweep (short, open, load)");
+    case Kind::OtherAnalyser:
+        return Tolvera::tr("the calibration is another analyser's (%1): calibrate this one").arg(e.detail);
+    case Kind::NotOne:
+        return Tolvera::tr("the calibration file is no calibration (%1): calibrate again").arg(e.detail);
+    }
+    return {};
+}
+
+QString standardName(rf::Standard standard)
+{
+    switch (standard) {
+    case rf::Standard::Short:
+        return Tolvera::tr("short");
+    case rf::Standard::Open:
+        return Tolvera::tr("open");
+    case rf::Standard::Load:
+        return Tolvera::tr("50-ohm load");
+    }
+    return {};
+}
+
+QString standardKept(const QString &standard, const QStringList &wanted)
+{
+    return Tolvera::tr("%1 swept and kept; still to sweep: %2").arg(standard, wanted.join(Tolvera::tr(", ")));
+}
+
+QString calibrationMade(const QString &model, double fromMhz, double toMhz, int points)
+{
+    return Tolvera::tr("calibrated: %1 from %2 to %3 MHz, %4 points; its sweeps there are corrected from now on")
+        .arg(model, decimals(fromMhz, 3), decimals(toMhz, 3))
+        .arg(points);
+}
+
+QString calibratedByItself(const QString &model)
+{
+    return Tolvera::tr("%1 calibrates itself: calibrate it on the analyser, not here").arg(model);
+}
+
+QString calibratedHere() { return Tolvera::tr("calibrated here (short, open, load)"); }
+
+QString takenOut(const rf::Line &line, double mhz)
+{
+    const QString what = line.name.isEmpty() ? Tolvera::tr("your line") : line.name;
+    return Tolvera::tr("through %1 m of %2 (velocity factor %3, %4 dB one way at %5 MHz): shown at the antenna's feed")
+        .arg(QString::number(line.metres, 'g', 6), what, QString::number(line.velocityFactor, 'g', 3),
+             decimals(line.lossDb(mhz), 1), decimals(mhz, 3));
+}
+
+QString asMeasured() { return Tolvera::tr("as measured at the analyser, the line left in"); }
+
 QString uncalibrated() { return Tolvera::tr("raw ratios from a V2, not a calibrated measurement: read them with care"); }
+
+QString seriesThroughError(const rf::SeriesThroughError &e, const QString &file)
+{
+    using Kind = rf::SeriesThroughError::Kind;
+    const QString name = QFileInfo(file).fileName();
+    switch (e.kind) {
+    case Kind::Touchstone:
+        break;
+    case Kind::OnePort:
+        return Tolvera::tr("%1: no S21 in it: a choke is measured through both ports (.s2p), in series between them")
+            .arg(name);
+    case Kind::ReferencesDiffer:
+        return Tolvera::tr("%1: its ports have references of their own: the choke's impedance needs one reference at "
+                           "both")
+            .arg(name);
+    case Kind::ZeroS21:
+        return Tolvera::tr("%1: S21 is 0 at %2 MHz, nothing came through: is the choke in the fixture?")
+            .arg(name, QString::number(e.mhz, 'g', 10));
+    }
+    return touchstoneError(e.touchstone, file);
+}
 
 QString touchstoneError(const rf::TouchstoneError &e, const QString &file)
 {

@@ -679,10 +679,6 @@
         <translation>天线类型(&amp;Y)：</translation>
     </message>
     <message>
-        <source>antenna type</source>
-        <translation>天线类型</translation>
-    </message>
-    <message>
         <source>Simulating %1 MHz with nec2c…</source>
         <translation>正在用 nec2c 计算 %1 MHz……</translation>
     </message>
@@ -1153,6 +1149,351 @@
         <translation>第 %1 次（%2），%3：%4</translation>
     </message>
     <message>
+        <source>dimension diagram</source>
+        <translation>尺寸示意图</translation>
+    </message>
+    <message>
+        <source>to reach %1 MHz: no advice from raw ratios; calibrate the analyser (short, open, load) first</source>
+        <translation>剪切建议（目标 %1 MHz）：原始比值不给建议，请先校准分析仪（短路、开路、负载）</translation>
+    </message>
+    <message>
+        <source>the line&apos;s length is a number of metres from 0 to 10000</source>
+        <translation>电缆长度应为 0 至 10000 米之间的数</translation>
+    </message>
+    <message>
+        <source>the velocity factor must be above 0 and at most 1 (vf=0.66)</source>
+        <translation>速度因子应大于 0 且不大于 1（vf=0.66）</translation>
+    </message>
+    <message>
+        <source>the loss is a number of dB per 100 m, 0 or more, at a frequency in MHz (db100=10.5@145)</source>
+        <translation>损耗应为每 100 米的分贝数，不小于 0，并给出频率（MHz）（db100=10.5@145）</translation>
+    </message>
+    <message>
+        <source>the line&apos;s impedance must be above 0 ohm</source>
+        <translation>电缆阻抗应大于 0 欧</translation>
+    </message>
+    <message>
+        <source>the cable is one of %1, or your own as vf=…,db100=…@MHz</source>
+        <translation>电缆为以下之一：%1，或自定义 vf=…,db100=…@MHz</translation>
+    </message>
+    <message>
+        <source>a cable and its length in metres, as rg58:15 or vf=0.66,db100=10.5@145:15</source>
+        <translation>应给出电缆和长度（米），如 rg58:15 或 vf=0.66,db100=10.5@145:15</translation>
+    </message>
+    <message>
+        <source>the standards were not swept over the same frequencies and points: sweep them again alike</source>
+        <translation>各校准件的扫频频率或点数不同：请按相同设置重新扫频</translation>
+    </message>
+    <message>
+        <source>two standards read the same (at %1 MHz): was each connected in its turn?</source>
+        <translation>两个校准件读数相同（%1 MHz）：是否依次接上了各校准件？</translation>
+    </message>
+    <message>
+        <source>the analyser is calibrated for other frequencies or points than this sweep: calibrate it again for this sweep (short, open, load)</source>
+        <translation>分析仪的校准不适用于本次扫频的频率或点数：请按本次扫频重新校准（短路、开路、负载）</translation>
+    </message>
+    <message>
+        <source>the calibration is another analyser&apos;s (%1): calibrate this one</source>
+        <translation>该校准属于另一台分析仪（%1）：请校准这一台</translation>
+    </message>
+    <message>
+        <source>the calibration file is no calibration (%1): calibrate again</source>
+        <translation>校准文件无效（%1）：请重新校准</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>短路器</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>开路器</translation>
+    </message>
+    <message>
+        <source>50-ohm load</source>
+        <translation>50 欧负载</translation>
+    </message>
+    <message>
+        <source>%1 swept and kept; still to sweep: %2</source>
+        <translation>%1已扫频并保存；还需扫频：%2</translation>
+    </message>
+    <message>
+        <source>calibrated: %1 from %2 to %3 MHz, %4 points; its sweeps there are corrected from now on</source>
+        <translation>已校准：%1，%2 – %3 MHz，%4 点；此后该范围的扫频都经过校正</translation>
+    </message>
+    <message>
+        <source>%1 calibrates itself: calibrate it on the analyser, not here</source>
+        <translation>%1 在分析仪上自行校准，无需在此校准</translation>
+    </message>
+    <message>
+        <source>calibrated here (short, open, load)</source>
+        <translation>已校准（短路、开路、负载）</translation>
+    </message>
+    <message>
+        <source>your line</source>
+        <translation>自定义电缆</translation>
+    </message>
+    <message>
+        <source>through %1 m of %2 (velocity factor %3, %4 dB one way at %5 MHz): shown at the antenna&apos;s feed</source>
+        <translation>经 %1 米 %2（速度因子 %3，%5 MHz 单程损耗 %4 dB）：以下为天线馈电点处的数值</translation>
+    </message>
+    <message>
+        <source>--calibrate takes a port, the standard (short, open or load), and a frequency or --range LOW,HIGH</source>
+        <translation>--calibrate 需要端口、校准件（short、open 或 load），以及频率或 --range 低,高</translation>
+    </message>
+    <message>
+        <source>the standard is short, open or load</source>
+        <translation>校准件为 short、open 或 load</translation>
+    </message>
+    <message>
+        <source>--range goes with --calibrate</source>
+        <translation>--range 只能与 --calibrate 一起使用</translation>
+    </message>
+    <message>
+        <source>--through goes with --measured and --sweep</source>
+        <translation>--through 只能与 --measured 或 --sweep 一起使用</translation>
+    </message>
+    <message>
+        <source>two frequencies LOW,HIGH in MHz, LOW below HIGH</source>
+        <translation>两个频率 低,高（MHz），低频率小于高频率</translation>
+    </message>
+    <message>
+        <source> (raw ratios, not calibrated)</source>
+        <translation>（原始比值，未校准）</translation>
+    </message>
+    <message>
+        <source>as measured at the analyser, the line left in</source>
+        <translation>按分析仪处测得，未扣除馈线</translation>
+    </message>
+    <message>
+        <source>Cal&amp;ibrate…</source>
+        <translation>校准(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>calibrate the analyser</source>
+        <translation>校准分析仪</translation>
+    </message>
+    <message>
+        <source>Calibrate the analyser</source>
+        <translation>校准分析仪</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&amp;Cable:</source>
+        <translation>馈线(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>cable between analyser and antenna</source>
+        <translation>分析仪与天线之间的馈线</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>your own</source>
+        <translation>自定</translation>
+    </message>
+    <message>
+        <source>cable length m</source>
+        <translation>馈线长度，米</translation>
+    </message>
+    <message>
+        <source>velocity factor</source>
+        <translation>速度因子</translation>
+    </message>
+    <message>
+        <source> dB/100 m</source>
+        <translation> dB/100 米</translation>
+    </message>
+    <message>
+        <source>loss dB per 100 m at the frequency</source>
+        <translation>该频率下每 100 米损耗，dB</translation>
+    </message>
+    <message>
+        <source>Show as measured at the analyse&amp;r</source>
+        <translation>显示分析仪处的测量值(&amp;R)</translation>
+    </message>
+    <message>
+        <source>show as measured at the analyser</source>
+        <translation>显示分析仪处的测量值</translation>
+    </message>
+    <message>
+        <source>Connect each standard where the antenna will be connected (the end of the cable), one after another, and sweep it: %1 to %2 MHz, %3 points, as the sweeps to come.</source>
+        <translation>请依次把每个校准件接在天线将要接入的位置（馈线末端）并扫描：%1 至 %2 MHz，%3 个点，与之后的扫描相同。</translation>
+    </message>
+    <message>
+        <source>Sweep the &amp;short</source>
+        <translation>扫描短路件(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sweep the &amp;open</source>
+        <translation>扫描开路件(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sweep the &amp;load</source>
+        <translation>扫描负载件(&amp;L)</translation>
+    </message>
+    <message>
+        <source>calibrated</source>
+        <translation>已校准</translation>
+    </message>
+    <message>
+        <source>%1: %2 ohm at %3 MHz</source>
+        <translation>%1：%3 MHz 处 %2 欧</translation>
+    </message>
+    <message>
+        <source>choke %1 ohm at f as measured in %2, %3 m below the J</source>
+        <translation>扼流圈在 f 处 %1 欧（实测 %2），位于 J 底部以下 %3 米</translation>
+    </message>
+    <message>
+        <source>the choke measured in %1 covers %2 to %3 MHz only: measure it across this frequency</source>
+        <translation>实测扼流圈文件 %1 只覆盖 %2 至 %3 MHz：请在包含此频率的范围内测量</translation>
+    </message>
+    <message>
+        <source>the choke measured in %1 has a resistance below 0 ohm at this frequency: calibrate the through again and measure the choke again</source>
+        <translation>实测扼流圈文件 %1 在此频率的电阻小于 0 欧：请重新校准直通，再测一次扼流圈</translation>
+    </message>
+    <message>
+        <source>%1: no S21 in it: a choke is measured through both ports (.s2p), in series between them</source>
+        <translation>%1：没有 S21：扼流圈须串联在两个端口之间测量（.s2p）</translation>
+    </message>
+    <message>
+        <source>%1: its ports have references of their own: the choke&apos;s impedance needs one reference at both</source>
+        <translation>%1：两个端口的参考阻抗不同：计算扼流圈阻抗需要两端口参考阻抗相同</translation>
+    </message>
+    <message>
+        <source>%1: S21 is 0 at %2 MHz, nothing came through: is the choke in the fixture?</source>
+        <translation>%1：%2 MHz 处 S21 为 0，没有信号通过：扼流圈是否已接入夹具？</translation>
+    </message>
+    <message>
+        <source>…(&amp;D)</source>
+        <translation>…(&amp;D)</translation>
+    </message>
+    <message>
+        <source>the choke measured: S21 in series through a fixture, a two-port file</source>
+        <translation>实测扼流圈：串联在夹具中测得的 S21，双端口文件</translation>
+    </message>
+    <message>
+        <source>The choke measured through a fixture</source>
+        <translation>夹具实测的扼流圈</translation>
+    </message>
+    <message>
+        <source>Two-port Touchstone (*.s2p);;All files (*)</source>
+        <translation>双端口 Touchstone (*.s2p);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>collinear J (two half-waves over a J match, one tube)</source>
+        <translation>共线 J 型天线（J 形匹配段上叠两节半波，一根管）</translation>
+    </message>
+    <message>
+        <source>height of the short leg, from the bottom of the U bend to its top</source>
+        <translation>短臂高度，从U形弯底部到顶端</translation>
+    </message>
+    <message>
+        <source>lower radiator, from the height of the short leg&apos;s top to the phasing stub&apos;s lower tube</source>
+        <translation>下辐射段，从短臂顶端的高度到相位短截线的下管</translation>
+    </message>
+    <message>
+        <source>length of the phasing stub, from the radiator to its short</source>
+        <translation>相位短截线长度，从辐射体到其短路端</translation>
+    </message>
+    <message>
+        <source>width of the phasing stub, between its two tubes</source>
+        <translation>相位短截线宽度，即其两管之间的间距</translation>
+    </message>
+    <message>
+        <source>upper radiator, from the phasing stub&apos;s upper tube to its top</source>
+        <translation>上辐射段，从相位短截线的上管到顶端</translation>
+    </message>
+    <message>
+        <source>spacing between the short leg and the radiator</source>
+        <translation>短臂与辐射体之间的间距</translation>
+    </message>
+    <message>
+        <source>total tube length along the centre lines, 2B + L + D + 2S + W + U</source>
+        <translation>沿中心线的管材总长度，2B + L + D + 2S + W + U</translation>
+    </message>
+    <message>
+        <source>to reach %1 MHz: the feed tap would have to leave the antenna (above the short element&apos;s top or below the bend); check the measurement and the lengths as built</source>
+        <translation>要达到 %1 MHz：馈电点须移出天线（高于短振子顶端或低于弯头）；请检查测量结果和实际尺寸</translation>
+    </message>
+    <message>
+        <source>feed tap %1 mm up</source>
+        <translation>馈电点上移 %1 毫米</translation>
+    </message>
+    <message>
+        <source>feed tap %1 mm down</source>
+        <translation>馈电点下移 %1 毫米</translation>
+    </message>
+    <message>
+        <source>move the feed tap up about %1 mm</source>
+        <translation>馈电点上移约 %1 毫米</translation>
+    </message>
+    <message>
+        <source>move the feed tap down about %1 mm</source>
+        <translation>馈电点下移约 %1 毫米</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the cut; the tap&apos;s move</comment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>seven lengths B,C,L,S,W,U,D in mm, all above 0, with C &lt; B, in this order or as B=… pairs</source>
+        <translation>应为七个尺寸 B,C,L,S,W,U,D（毫米），都大于 0，且 C &lt; B，按此顺序给出，或写作 B=… 的形式</translation>
+    </message>
+    <message>
+        <source>cannot model it: the lengths must all be above 0, with C &lt; B, the antenna at most five wavelengths tall, and S, W and D at most one</source>
+        <translation>无法建模：尺寸须都大于 0，且 C &lt; B，天线总高不超过五个波长，S、W 和 D 不超过一个波长</translation>
+    </message>
+    <message>
+        <source>Feed tap moved up before the start, mm (negative: down) (&amp;T):</source>
+        <translation>开始前馈电点上移，毫米（负为下移）(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Feed tap moved up since the last, mm (negative: down) (&amp;T):</source>
+        <translation>上次以来馈电点上移，毫米（负为下移）(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>feed tap moved up since the last mm</source>
+        <translation>上次以来馈电点上移的毫米数</translation>
+    </message>
+    <message>
+        <source>Not kept: that would put the feed tap %1 mm above the bend, off the antenna (it must stay above the bend and below the short element&apos;s top). Check the move and the lengths as built.</source>
+        <translation>未保存：这样馈电点将在弯头以上 %1 毫米处，已离开天线（馈电点须在弯头以上、短振子顶端以下）。请检查移动量和实际尺寸。</translation>
+    </message>
+    <message>
+        <source>Smith chart</source>
+        <translation>史密斯圆图</translation>
+    </message>
+    <message>
+        <source>R and X in ohm, 50 ohm at the centre</source>
+        <translation>电阻、电抗单位为欧，中心为 50 欧</translation>
+    </message>
+    <message>
+        <source>S&amp;mith chart</source>
+        <translation>史密斯圆图(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Smith chart instead of the SWR curve</source>
+        <translation>以史密斯圆图代替驻波比曲线</translation>
+    </message>
+    <message>
+        <source>Smith chart shown</source>
+        <translation>已显示史密斯圆图</translation>
+    </message>
+    <message>
+        <source>SWR curve shown</source>
+        <translation>已显示驻波比曲线</translation>
+    </message>
+    <message>
+        <source>%1: %2 MHz, %3 ohm, SWR %4</source>
+        <translation>%1：%2 MHz，%3 欧，驻波比 %4</translation>
+    </message>
+    <message>
         <source>Slim Jim (folded J of tube or two-wire line)</source>
         <translation>Slim Jim 天线（折叠 J 型，管材或双线馈线制作）</translation>
     </message>
@@ -1305,6 +1646,10 @@
         <translation>间距必须是大于 0 的数（毫米）</translation>
     </message>
     <message>
+        <source>Prediction done: %1 MHz, two-wire line of velocity factor %2</source>
+        <translation>预测完成：%1 MHz，双线馈线，速度因子 %2</translation>
+    </message>
+    <message>
         <source>%1  %2 MHz</source>
         <translation>%1  %2 MHz</translation>
     </message>
@@ -1360,7 +1705,8 @@ Where it stands (INSTALLATION, with --predict):
                  mast and coax below it
   --mast MM      a metal mast of this outside diameter, from the bend down
   --coax MM      the coax&apos;s outside diameter (RG-58 about 5)
-  --choke OHMS   a choke on the coax
+  --choke OHMS   a choke on the coax; or --choke FILE.s2p, its S21 measured
+                 in series through a fixture
   --choke-at M   its place below the J&apos;s bottom (0)
 </source>
         <translation>J型天线计算器：输入发射频率（MHz），按“输出结果(Count)”（Alt+C），
@@ -1393,7 +1739,8 @@ Where it stands (INSTALLATION, with --predict):
   --height 米    J 底部离地高度（10）；自由空间中为 J 下方桅杆和电缆的长度
   --mast 毫米    从弯头向下的金属桅杆的外径
   --coax 毫米    同轴电缆外径（RG-58 约 5）
-  --choke 欧     电缆上的扼流圈
+  --choke 欧     电缆上的扼流圈；或 --choke 文件.s2p，为串联在测试夹具
+                 两端口之间测得的 S21
   --choke-at 米  扼流圈位于 J 底部以下的距离（0）
 </translation>
     </message>
@@ -1408,10 +1755,6 @@ Where it stands (INSTALLATION, with --predict):
     <message>
         <source>--tube and --line: the antenna is made of one of them</source>
         <translation>--tube 与 --line：天线只用其中一种材料制作</translation>
-    </message>
-    <message>
-        <source>Prediction done: %1 MHz, two-wire line of velocity factor %2</source>
-        <translation>预测完成：%1 MHz，双线馈线，速度因子 %2</translation>
     </message>
 </context>
 <context>

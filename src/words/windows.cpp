@@ -53,7 +53,6 @@ PredictionWindowTexts predictionWindow()
         Tolvera::tr("Cannot read the measured file"),
         Tolvera::tr("No results yet: press \"calculate\" in the main window first"),
         Tolvera::tr("Antenna t&ype:"),
-        Tolvera::tr("antenna type"),
     };
 }
 
@@ -103,6 +102,10 @@ InstallationTexts installation()
         Tolvera::tr("Lengths as built (mm):"),
         Tolvera::tr("As the &formula"),
         Tolvera::tr("lengths as built back to the formula's"),
+        Tolvera::tr("…(&D)"),
+        Tolvera::tr("the choke measured: S21 in series through a fixture, a two-port file"),
+        Tolvera::tr("The choke measured through a fixture"),
+        Tolvera::tr("Two-port Touchstone (*.s2p);;All files (*)"),
     };
 }
 
@@ -143,13 +146,56 @@ AnalyserTexts analyserPanel()
         Tolvera::tr("No&te:"),
         Tolvera::tr("note"),
         Tolvera::tr("Analyser fault"),
+        Tolvera::tr("Cal&ibrate…"),
+        Tolvera::tr("calibrate the analyser"),
+        Tolvera::tr("Calibrate the analyser"),
+        Tolvera::tr("Close"),
+        Tolvera::tr("&Cable:"),
+        Tolvera::tr("cable between analyser and antenna"),
+        Tolvera::tr("none"),
+        Tolvera::tr("your own"),
+        Tolvera::tr("cable length m"),
+        Tolvera::tr("velocity factor"),
+        Tolvera::tr(" dB/100 m"),
+        Tolvera::tr("loss dB per 100 m at the frequency"),
+        Tolvera::tr("Show as measured at the analyse&r"),
+        Tolvera::tr("show as measured at the analyser"),
     };
 }
 
-QString connectedTo(const QString &model, const QString &version, const QString &port, bool calibrated)
+QString calibrateHow(double fromMhz, double toMhz, int points)
+{
+    return Tolvera::tr("Connect each standard where the antenna will be connected (the end of the cable), one after "
+                       "another, and sweep it: %1 to %2 MHz, %3 points, as the sweeps to come.")
+        .arg(decimals(fromMhz, 3), decimals(toMhz, 3))
+        .arg(points);
+}
+
+QString sweepStandard(rf::Standard standard)
+{
+    switch (standard) {
+    case rf::Standard::Short:
+        return Tolvera::tr("Sweep the &short");
+    case rf::Standard::Open:
+        return Tolvera::tr("Sweep the &open");
+    case rf::Standard::Load:
+        return Tolvera::tr("Sweep the &load");
+    }
+    return {};
+}
+
+QString connectedTo(const QString &model, const QString &version, const QString &port, rf::Calibrated calibrated)
 {
     const auto said = Tolvera::tr("%1 %2, %3").arg(model, version, port);
-    return calibrated ? said : Tolvera::tr("%1; %2").arg(said, uncalibrated());
+    switch (calibrated) {
+    case rf::Calibrated::ByAnalyser:
+        break;
+    case rf::Calibrated::ByProgram:
+        return Tolvera::tr("%1; %2").arg(said, Tolvera::tr("calibrated"));
+    case rf::Calibrated::No:
+        return Tolvera::tr("%1; %2").arg(said, uncalibrated());
+    }
+    return said;
 }
 
 QString connecting(const QString &port) { return Tolvera::tr("Connecting %1…").arg(port); }
@@ -170,6 +216,21 @@ QString cutSince(char letter, bool beforeAny, bool leading)
     if (!leading) // the first line says since when for them all
         return Tolvera::tr("%1 cut (&%1):").arg(l);
     return beforeAny ? Tolvera::tr("%1 cut before the start (&%1):").arg(l) : Tolvera::tr("%1 cut since the last (&%1):").arg(l);
+}
+
+QString tapMoved(bool beforeAny)
+{
+    return beforeAny ? Tolvera::tr("Feed tap moved up before the start, mm (negative: down) (&T):")
+                     : Tolvera::tr("Feed tap moved up since the last, mm (negative: down) (&T):");
+}
+
+QString tapMovedSpoken() { return Tolvera::tr("feed tap moved up since the last mm"); }
+
+QString tapOffTheAntenna(double mm)
+{
+    return Tolvera::tr("Not kept: that would put the feed tap %1 mm above the bend, off the antenna (it must stay "
+                       "above the bend and below the short element's top). Check the move and the lengths as built.")
+        .arg(decimals(mm, 1));
 }
 
 QString cutSinceSpoken(char letter) { return Tolvera::tr("%1 cut since the last mm").arg(QLatin1Char(letter)); }
@@ -203,6 +264,13 @@ PlotTexts plots()
         Tolvera::tr("mast"),
         Tolvera::tr("below the J's bottom (m)"),
         Tolvera::tr("choke"),
+        Tolvera::tr("dimension diagram"),
+        Tolvera::tr("Smith chart"),
+        Tolvera::tr("R and X in ohm, 50 ohm at the centre"),
+        Tolvera::tr("S&mith chart"),
+        Tolvera::tr("Smith chart instead of the SWR curve"),
+        Tolvera::tr("Smith chart shown"),
+        Tolvera::tr("SWR curve shown"),
     };
 }
 
@@ -212,6 +280,11 @@ QString elevationScale(double peakDbi)
 }
 
 QString measuredCurve(const QString &label) { return Tolvera::tr("measured %1").arg(label); }
+
+QString smithPoint(const QString &curve, double mhz, std::complex<double> z, double swr)
+{
+    return Tolvera::tr("%1: %2 MHz, %3 ohm, SWR %4").arg(curve, decimals(mhz, 3), impedance(z), swrText(swr));
+}
 
 CutSheetTexts cutSheet()
 {

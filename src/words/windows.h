@@ -5,9 +5,13 @@
 
 #include "antenna/antennatype.h"
 #include "calc/results.h"
+#include "rf/calibration.h"
+#include "rf/measurement.h"
 #include "words/antennas.h"
 
 #include <QString>
+
+#include <complex>
 
 // What the windows, the dialogs, the plots and the cut sheet say of
 // themselves: their captions, the names a screen reader hears, their
@@ -34,7 +38,7 @@ struct PredictionWindowTexts
     QString progress;
     QString import, importSpoken, importTitle, importFilter, cannotImport;
     QString noResults;
-    QString antennaType, antennaTypeSpoken;
+    QString antennaType;
 };
 PredictionWindowTexts predictionWindow();
 // "正在用 nec2c 计算 145 MHz……"
@@ -58,6 +62,8 @@ struct InstallationTexts
     QString metres, millimetres, ohms;
     QString mast, mastSpoken, coax, coaxSpoken, choke, chokeSpoken, chokeAt, chokeAtSpoken;
     QString built, reset, resetSpoken;
+    // a choke measured with the analyser: the button, what it is, its dialog
+    QString chokeFile, chokeFileSpoken, chokeFileTitle, chokeFileFilter;
 };
 InstallationTexts installation();
 // A length as built, as a screen reader names its box: "实际 A 毫米".
@@ -76,10 +82,18 @@ struct AnalyserTexts
     // the keep dialog
     QString keepTitle, keepButton, note, noteSpoken;
     QString fault;
+    QString calibrate, calibrateSpoken, calibrateTitle, closeButton;
+    QString cable, cableSpoken, noCable, ownCable, cableLengthSpoken, velocityFactorSpoken, lossSuffix, lossSpoken;
+    QString raw, rawSpoken;
 };
 AnalyserTexts analyserPanel();
+// What the calibration dialog asks: connect each standard where the antenna
+// will be, and sweep it over this range.
+QString calibrateHow(double fromMhz, double toMhz, int points);
+// "扫短路器(&S)": a standard's button.
+QString sweepStandard(rf::Standard standard);
 // "NanoVNA-H 1.2.43，/dev/ttyACM0", with a V2's warning where its data is raw.
-QString connectedTo(const QString &model, const QString &version, const QString &port, bool calibrated);
+QString connectedTo(const QString &model, const QString &version, const QString &port, rf::Calibrated calibrated);
 QString connecting(const QString &port);
 QString announcedConnected(const QString &model);
 QString foundAnalysers(int count);
@@ -90,6 +104,11 @@ QString trimLogFolder(const QString &date);
 // it, "开始前 A 已剪短(&A)：" before any sweep was kept; and what a screen
 // reader calls them.
 QString cutSince(char letter, bool beforeAny, bool leading);
+// "馈电点上移（毫米，负为下移）(&T)：" in the keep dialog, and as spoken.
+QString tapMoved(bool beforeAny);
+QString tapMovedSpoken();
+// Why a tap move is not kept: it would leave the feed tap at `mm` from the bend.
+QString tapOffTheAntenna(double mm);
 QString cutSinceSpoken(char letter);
 QString keptLabel(std::size_t number);
 QString keptSaid(const QString &line);
@@ -102,12 +121,18 @@ struct PlotTexts
     QString asCalculated, asBuilt, whereItStands, corrected, freeSpace, measured;
     QString elevationName, elevationTitle, elevationOverGround;
     QString currentsName, coaxShield, mast, metresBelow, choke;
+    QString diagramName;
+    // The Smith chart: its name, what its figures are in, the switch to it
+    // and what a screen reader hears when the plot changes.
+    QString smithName, smithUnits, smithSwitch, smithSwitchSpoken, smithShown, swrShown;
 };
 PlotTexts plots();
 // "0 dB = 2.7 dBi，环距 10 dB"
 QString elevationScale(double peakDbi);
 // "实测 a.s1p"
 QString measuredCurve(const QString &label);
+// A point of a curve on the Smith chart: "实测 a.s1p：146.250 MHz，67.4 - j2.8 欧，驻波比 1.37".
+QString smithPoint(const QString &curve, double mhz, std::complex<double> z, double swr);
 
 struct CutSheetTexts
 {

@@ -9,7 +9,10 @@
 #include "antenna/problem.h"
 #include "antenna/trimlog.h"
 #include "antenna/twowire.h"
+#include "rf/calibration.h"
+#include "rf/line.h"
 #include "rf/measurement.h"
+#include "rf/seriesthrough.h"
 #include "rf/touchstone.h"
 
 #include <QCoreApplication>
@@ -100,6 +103,12 @@ QString problem(const antenna::Problem &p);
 // Why a file could not be read, naming it and the line: "a.s1p 第 3 行：…".
 QString touchstoneError(const rf::TouchstoneError &e, const QString &file);
 
+// Why a file is no choke measured through a fixture, naming it: "c.s1p: …".
+QString seriesThroughError(const rf::SeriesThroughError &e, const QString &file);
+
+// What a measured choke is at f: "c.s2p: 812.0 + j1190.0 ohm at 145.000 MHz".
+QString measuredChoke(const antenna::MeasuredChoke &choke, double mhz);
+
 // What went wrong with an analyser, naming its port: "/dev/ttyACM0: …".
 QString analyserFault(const analyser::Fault &fault);
 
@@ -126,7 +135,34 @@ QString lineWanted();
 // What is wrong with a --line text.
 QString lineRefused(const antenna::LineRefusal &refusal);
 
+// Why lengths of a type cannot be modelled, as said for that type: the
+// J's "0 < C < B < A and D > 0".
+QString badLengths(const antenna::AntennaType &type);
+
 // What --points wants: "from 2 to 10001 points".
 QString pointsRange();
+
+// What is wrong with a line to take out: "the velocity factor must be above 0 and at most 1".
+QString lineError(const rf::LineError &e);
+
+// Why a calibration could not be made, read or used.
+QString calibrationError(const rf::CalibrationError &e);
+
+// A standard to connect at the end of the cable: "short".
+QString standardName(rf::Standard standard);
+
+// What calibrating says: a standard kept and those still wanted; the
+// calibration made for a model and sweep; an analyser that needs none.
+QString standardKept(const QString &standard, const QStringList &wanted);
+QString calibrationMade(const QString &model, double fromMhz, double toMhz, int points);
+QString calibratedByItself(const QString &model);
+// "calibrated here (short, open, load)": a sweep this program corrected.
+QString calibratedHere();
+
+// What a line taken out of a sweep is: "through 15 m of RG-58 (velocity
+// factor 0.66, 2.9 dB one way at 145.000 MHz): shown at the antenna's feed".
+QString takenOut(const rf::Line &line, double mhz);
+// "as measured at the analyser, the line left in".
+QString asMeasured();
 
 } // namespace words
