@@ -6,6 +6,7 @@
 // every nec2c run here must earn its place.
 
 #include "antenna_helpers.h"
+#include "dipoletype.h"
 
 #include "antenna/advice.h"
 #include "antenna/installation.h"
@@ -126,6 +127,7 @@ private slots:
     void measuredCutMovesTheResonanceToF();
     void cutAndTapBringTheSwrDown_data();
     void cutAndTapBringTheSwrDown();
+    void aTypeOfItsOwnIsPredicted();
 };
 
 // What every NEC user knows: a thin half-wave dipole is fed with about
@@ -430,6 +432,42 @@ void TestPhysics::cutAndTapBringTheSwrDown()
         trimmed.set(letter, built[letter] - mm);
     const double after = solvedAlone(trimmed).swrAt(145);
     QVERIFY2(after < 1.3, qPrintable(QStringLiteral("SWR %1 after %2").arg(after).arg(words::cutAdvice(cut))));
+}
+
+// A type added as a file of its own, with no row in the program's table:
+// the prediction finds its length for the tube, and the trim figure; where
+// it stands over the ground with its coax, the same code models that too.
+void TestPhysics::aTypeOfItsOwnIsPredicted()
+{
+    const auto &dipole = DipoleType::type();
+    const auto starting = antenna::startingAntenna(dipole, 145, antenna::Conductor::tube(10));
+    const auto made = antenna::predict(starting, 145, antenna::Nec2c());
+    if (const auto *problem = std::get_if<Problem>(&made))
+        QFAIL(qPrintable(words::problem(*problem)));
+    const auto &p = std::get<antenna::Prediction>(made);
+    QCOMPARE(p.corrected.type, &dipole);
+    const auto corrected = p.correctedSummary();
+    QVERIFY2(std::abs(corrected.best.mhz - 145) < 145 * 0.005, qPrintable(QString::number(corrected.best.mhz)));
+    const double r = p.correctedFeed.zAt(corrected.best.mhz).real();
+    QVERIFY2(r > 60 && r < 80, qPrintable(QString::number(r))); // a half-wave dipole's 70 ohms or so
+    // The rule of thumb is near: a few per cent.
+    QVERIFY2(std::abs(p.corrected['L'] / starting['L'] - 1) < 0.05, qPrintable(QString::number(p.corrected['L'])));
+    // Shorter is higher by about f × 10 mm / L.
+    const auto trim = p.trimFigure();
+    QCOMPARE(trim.letter, 'L');
+    const double expected = 145 * 10 / p.corrected['L'];
+    QVERIFY2(trim.mhzPer10mm > expected * 0.8 && trim.mhzPer10mm < expected * 1.2,
+             qPrintable(QString::number(trim.mhzPer10mm)));
+    QVERIFY(!p.sensitivity); // no tap to move
+
+    const auto standingThere = antenna::predict(antenna::Job{starting, 145, std::nullopt,
+                                                             standing(antenna::GroundKind::Average, {}, 5.0, 500.0, 0.3)},
+                                                antenna::Nec2c());
+    if (const auto *problem = std::get_if<Problem>(&standingThere))
+        QFAIL(qPrintable(words::problem(*problem)));
+    const auto &there = std::get<antenna::Prediction>(standingThere);
+    QVERIFY(there.coaxCurrent && there.freeSpace && there.groundPlane && !there.mastCurrent);
+    QCOMPARE(there.freeSpace->points.size(), p.feed.points.size());
 }
 
 void TestPhysics::currentsOnMastAndCoax_data()
