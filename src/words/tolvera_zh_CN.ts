@@ -1121,89 +1121,6 @@
         <translation>J 型天线（一根管弯成）</translation>
     </message>
     <message>
-        <source>Usage: tolvera [--help | --version | FREQUENCY...]
-       tolvera --predict [--antenna TYPE] [--tube MM] [INSTALLATION] [--json] FREQUENCY...
-       tolvera --measured FILE [--antenna TYPE] [--tube MM] [--json] [FREQUENCY]
-       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--antenna TYPE] [--tube MM] [--json] FREQUENCY
-</source>
-        <translation>用法：tolvera [--help | --version | 频率...]
-      tolvera --predict [--antenna 类型] [--tube 毫米] [安装] [--json] 频率...
-      tolvera --measured 文件 [--antenna 类型] [--tube 毫米] [--json] [频率]
-      tolvera --sweep 端口 [--points 点数] [--save 文件.s1p] [--antenna 类型] [--tube 毫米] [--json] 频率
-</translation>
-    </message>
-    <message>
-        <source>J antenna calculator: type the transmit frequency in MHz, press
-&quot;输出结果(Count)&quot; (Alt+C) and read the cut lengths A to D and the total
-tube length E in millimetres.
-With frequencies in MHz (tolvera 145 433.5), prints A to E for each
-instead of opening the window; a frequency the window would reject gets
-the window&apos;s message on standard error and exit status 1.
-With --predict, simulates each antenna as calculated with nec2c (NEC-2,
-in free space unless told where it stands) and prints its SWR, impedance
-and gain, and the lengths corrected for the tube.
-With --measured, reads an analyser&apos;s sweep (Touchstone .s1p or .s2p) and
-prints its lowest SWR and SWR &lt;= 2 band and, with a frequency, how much
-to cut off A and B (or add) to resonate there.
-With --sweep, sweeps the NanoVNA at PORT (/dev/ttyACM0, COM3, or auto)
-from 0.95 to 1.05 times the frequency and prints what --measured prints.
-
-  --predict      simulate instead of only calculating
-  --measured FILE  read an analyser&apos;s sweep
-  --sweep PORT   sweep an analyser
-  --points N     points of the sweep (as many as the analyser gives in one scan)
-  --save FILE    save the sweep as Touchstone
-  --antenna TYPE the type of antenna: %1 (j, the J the window calculates, if not given)
-  --tube MM      the tube&apos;s outside diameter in mm (15 if not given)
-  --json         print the predictions (one array) or the sweep as JSON
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-Where it stands (INSTALLATION, with --predict):
-  --as-built A,B,C,D  the lengths actually built, in mm, in the type&apos;s order
-                 or as A=…,B=… (the others as calculated)
-  --ground KIND  free (the default), perfect, average, poor, good or sea
-  --height M     the J&apos;s bottom above the ground (10); in free space, the
-                 mast and coax below it
-  --mast MM      a metal mast of this outside diameter, from the bend down
-  --coax MM      the coax&apos;s outside diameter (RG-58 about 5)
-  --choke OHMS   a choke on the coax; or --choke FILE.s2p, its S21 measured
-                 in series through a fixture
-  --choke-at M   its place below the J&apos;s bottom (0)
-</source>
-        <translation>J型天线计算器：输入发射频率（MHz），按“输出结果(Count)”（Alt+C），
-即得各段尺寸 A 至 D 和管材总长度 E（毫米）。
-给出频率（MHz，如 tolvera 145 433.5）时不打开窗口，逐个输出 A 至 E；
-窗口不接受的频率在标准错误输出窗口的提示，退出状态为 1。
-加 --predict 时用 nec2c（NEC-2，未给出安装方式时为自由空间）模拟
-按计算结果制作的天线，输出驻波比、阻抗、增益和按管径修正的尺寸。
-加 --measured 时读取分析仪的扫频文件（Touchstone .s1p 或 .s2p），输出
-最低驻波比和驻波比≤2 的频段；给出频率时还输出 A、B 应剪短（或加长）多少。
-加 --sweep 时用端口上的 NanoVNA（/dev/ttyACM0、COM3 或 auto）扫频，
-范围为频率的 0.95 至 1.05 倍，输出与 --measured 相同。
-
-  --predict      模拟性能，而不只是计算尺寸
-  --measured 文件  读取分析仪的扫频文件
-  --sweep 端口   用分析仪扫频
-  --points 点数  扫频点数（默认为分析仪一次扫描的点数）
-  --save 文件    把扫频保存为 Touchstone 文件
-  --antenna 类型 天线类型：%1（不给出时为 j，即主窗口计算的 J 型天线）
-  --tube 毫米    管材外径（毫米，默认 15）
-  --json         以 JSON 输出预测（一个数组）或扫频
-  -h, --help     显示本帮助并退出
-  -v, --version  显示版本并退出
-安装方式（安装，与 --predict 一起）：
-  --as-built A,B,C,D  实际制作的尺寸（毫米），按该类型的顺序，
-                 或写作 A=…,B=…（其余按计算值）
-  --ground 地面  free（默认）、perfect、average、poor、good 或 sea
-  --height 米    J 底部离地高度（10）；自由空间中为 J 下方桅杆和电缆的长度
-  --mast 毫米    从弯头向下的金属桅杆的外径
-  --coax 毫米    同轴电缆外径（RG-58 约 5）
-  --choke 欧     电缆上的扼流圈；或 --choke 文件.s2p，为串联在测试夹具
-                 两端口之间测得的 S21
-  --choke-at 米  扼流圈位于 J 底部以下的距离（0）
-</translation>
-    </message>
-    <message>
         <source>%1: unknown option</source>
         <translation>%1：未知选项</translation>
     </message>
@@ -1575,6 +1492,135 @@ Where it stands (INSTALLATION, with --predict):
     <message>
         <source>%1: %2 MHz, %3 ohm, SWR %4</source>
         <translation>%1：%2 MHz，%3 欧，驻波比 %4</translation>
+    </message>
+    <message>
+        <source>Export… (&amp;A)</source>
+        <translation>导出(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>export the prediction</source>
+        <translation>导出预测</translation>
+    </message>
+    <message>
+        <source>Export the prediction</source>
+        <translation>导出预测</translation>
+    </message>
+    <message>
+        <source>Touchstone, as calculated and corrected (*.s1p);;NEC-2 deck of the model (*.nec)</source>
+        <translation>Touchstone，按公式和修正后的曲线 (*.s1p);;模型的 NEC-2 卡片文件 (*.nec)</translation>
+    </message>
+    <message>
+        <source>Cannot export the prediction</source>
+        <translation>无法导出预测</translation>
+    </message>
+    <message>
+        <source>exported: %1</source>
+        <translation>已导出：%1</translation>
+    </message>
+    <message>
+        <source>--save-s1p and --deck go with --predict and one frequency</source>
+        <translation>--save-s1p 和 --deck 须与 --predict 及一个频率同用</translation>
+    </message>
+    <message>
+        <source>Usage: tolvera [--help | --version | FREQUENCY...]
+       tolvera --predict [--antenna TYPE] [--tube MM] [INSTALLATION] [--save-s1p FILE] [--deck FILE] [--json] FREQUENCY...
+       tolvera --measured FILE [--through CABLE:METRES] [--antenna TYPE] [--tube MM] [--json] [FREQUENCY]
+       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--through CABLE:METRES] [--antenna TYPE] [--tube MM] [--json] FREQUENCY
+       tolvera --calibrate PORT short|open|load [--points N] (--range LOW,HIGH | FREQUENCY)
+</source>
+        <translation>用法：tolvera [--help | --version | 频率...]
+      tolvera --predict [--antenna 类型] [--tube 毫米] [安装] [--save-s1p 文件] [--deck 文件] [--json] 频率...
+      tolvera --measured 文件 [--through 电缆:米] [--antenna 类型] [--tube 毫米] [--json] [频率]
+      tolvera --sweep 端口 [--points 点数] [--save 文件.s1p] [--through 电缆:米] [--antenna 类型] [--tube 毫米] [--json] 频率
+      tolvera --calibrate 端口 short|open|load [--points 点数] (--range 低,高 | 频率)
+</translation>
+    </message>
+    <message>
+        <source>J antenna calculator: type the transmit frequency in MHz, press
+&quot;输出结果(Count)&quot; (Alt+C) and read the cut lengths A to D and the total
+tube length E in millimetres.
+With frequencies in MHz (tolvera 145 433.5), prints A to E for each
+instead of opening the window; a frequency the window would reject gets
+the window&apos;s message on standard error and exit status 1.
+With --predict, simulates each antenna as calculated with nec2c (NEC-2,
+in free space unless told where it stands) and prints its SWR, impedance
+and gain, and the lengths corrected for the tube.
+With --measured, reads an analyser&apos;s sweep (Touchstone .s1p or .s2p) and
+prints its lowest SWR and SWR &lt;= 2 band and, with a frequency, how much
+to cut off A and B (or add) to resonate there.
+With --sweep, sweeps the NanoVNA at PORT (/dev/ttyACM0, COM3, or auto)
+from 0.95 to 1.05 times the frequency and prints what --measured prints.
+
+  --predict      simulate instead of only calculating
+  --measured FILE  read an analyser&apos;s sweep
+  --sweep PORT   sweep an analyser
+  --points N     points of the sweep (as many as the analyser gives in one scan)
+  --save FILE    save the sweep as Touchstone
+  --through CABLE:METRES  the coax between analyser and antenna, taken out:
+                 rg58:15, or vf=0.66,db100=10.5@145:15 for a cable of your own
+  --calibrate PORT STANDARD  sweep a short, an open or a load at the cable&apos;s
+                 end, for an analyser that sends raw ratios (a V2)
+  --range LOW,HIGH  the calibration&apos;s range in MHz
+  --save-s1p FILE  the predicted curve as Touchstone, the corrected one
+                 beside it (FILE-corrected.s1p)
+  --deck FILE    the NEC-2 deck of the model as solved
+  --antenna TYPE the type of antenna: %1 (j, the J the window calculates, if not given)
+  --tube MM      the tube&apos;s outside diameter in mm (15 if not given)
+  --json         print the predictions (one array) or the sweep as JSON
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+Where it stands (INSTALLATION, with --predict):
+  --as-built A,B,C,D  the lengths actually built, in mm, in the type&apos;s order
+                 or as A=…,B=… (the others as calculated)
+  --ground KIND  free (the default), perfect, average, poor, good or sea
+  --height M     the J&apos;s bottom above the ground (10); in free space, the
+                 mast and coax below it
+  --mast MM      a metal mast of this outside diameter, from the bend down
+  --coax MM      the coax&apos;s outside diameter (RG-58 about 5)
+  --choke OHMS   a choke on the coax; or --choke FILE.s2p, its S21 measured
+                 in series through a fixture
+  --choke-at M   its place below the J&apos;s bottom (0)
+</source>
+        <translation>J型天线计算器：输入发射频率（MHz），按“输出结果(Count)”（Alt+C），
+即得各段尺寸 A 至 D 和管材总长度 E（毫米）。
+给出频率（MHz，如 tolvera 145 433.5）时不打开窗口，逐个输出 A 至 E；
+窗口不接受的频率在标准错误输出窗口的提示，退出状态为 1。
+加 --predict 时用 nec2c（NEC-2，未给出安装方式时为自由空间）模拟
+按计算结果制作的天线，输出驻波比、阻抗、增益和按管径修正的尺寸。
+加 --measured 时读取分析仪的扫频文件（Touchstone .s1p 或 .s2p），输出
+最低驻波比和驻波比≤2 的频段；给出频率时还输出 A、B 应剪短（或加长）多少。
+加 --sweep 时用端口上的 NanoVNA（/dev/ttyACM0、COM3 或 auto）扫频，
+范围为频率的 0.95 至 1.05 倍，输出与 --measured 相同。
+
+  --predict      模拟性能，而不只是计算尺寸
+  --measured 文件  读取分析仪的扫频文件
+  --sweep 端口   用分析仪扫频
+  --points 点数  扫频点数（默认为分析仪一次扫描的点数）
+  --save 文件    把扫频保存为 Touchstone 文件
+  --through 电缆:米  分析仪与天线之间的同轴电缆，从测量中除去：
+                 rg58:15，自定电缆写作 vf=0.66,db100=10.5@145:15
+  --calibrate 端口 标准件  在电缆末端扫描短路、开路或负载件，
+                 用于发送原始比值的分析仪（V2）
+  --range 低,高  校准的频率范围（MHz）
+  --save-s1p 文件  把预测曲线保存为 Touchstone，修正后的曲线在旁边
+                 （文件-corrected.s1p）
+  --deck 文件    把求解的模型保存为 NEC-2 卡片文件
+  --antenna 类型 天线类型：%1（不给出时为 j，即主窗口计算的 J 型天线）
+  --tube 毫米    管材外径（毫米，默认 15）
+  --json         以 JSON 输出预测（一个数组）或扫频
+  -h, --help     显示本帮助并退出
+  -v, --version  显示版本并退出
+安装方式（安装，与 --predict 一起）：
+  --as-built A,B,C,D  实际制作的尺寸（毫米），按该类型的顺序，
+                 或写作 A=…,B=…（其余按计算值）
+  --ground 地面  free（默认）、perfect、average、poor、good 或 sea
+  --height 米    J 底部离地高度（10）；自由空间中为 J 下方桅杆和电缆的长度
+  --mast 毫米    从弯头向下的金属桅杆的外径
+  --coax 毫米    同轴电缆外径（RG-58 约 5）
+  --choke 欧     电缆上的扼流圈；或 --choke 文件.s2p，为串联在测试夹具
+                 两端口之间测得的 S21
+  --choke-at 米  扼流圈位于 J 底部以下的距离（0）
+</translation>
     </message>
 </context>
 <context>
