@@ -11,6 +11,6 @@ use_wine
 report=$(mktemp --suffix=.txt)
 trap 'rm -f "$report"' EXIT
 status=0
-wine "$1" "${@:2}" -o "$(winepath -w "$report"),txt" >/dev/null 2>&1 || status=$?
+wine "$1" "${@:2}" -o "$(winepath -w "$report" 2>/dev/null),txt" >/dev/null 2>&1 || status=$?
 tr -d '\r' <"$report"
 exit $status
