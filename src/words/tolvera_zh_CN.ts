@@ -1165,10 +1165,6 @@
         <translation>速度因子应大于 0 且不大于 1（vf=0.66）</translation>
     </message>
     <message>
-        <source>the loss is a number of dB per 100 m, 0 or more, at a frequency in MHz (db100=10.5@145)</source>
-        <translation>损耗应为每 100 米的分贝数，不小于 0，并给出频率（MHz）（db100=10.5@145）</translation>
-    </message>
-    <message>
         <source>the line&apos;s impedance must be above 0 ohm</source>
         <translation>电缆阻抗应大于 0 欧</translation>
     </message>
@@ -1621,6 +1617,10 @@ Where it stands (INSTALLATION, with --predict):
                  两端口之间测得的 S21
   --choke-at 米  扼流圈位于 J 底部以下的距离（0）
 </translation>
+    </message>
+    <message>
+        <source>the loss is a number of dB per 100 m from 0 to 1000, at a frequency from 0.01 to 100000 MHz (db100=10.5@145)</source>
+        <translation>损耗应为每 100 米 0 至 1000 分贝，并给出 0.01 至 100000 MHz 之间的频率（db100=10.5@145）</translation>
     </message>
 </context>
 <context>
