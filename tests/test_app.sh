@@ -65,7 +65,7 @@ ROWS
     /usr/bin/python3 - "$errors.json" <<'PY' || { rm -f "$errors.json"; exit 1; }
 import json, sys
 [p] = json.load(open(sys.argv[1]))
-keys = {"frequency_mhz", "tube_mm", "sweep", "swr_at_f", "z_at_f", "best", "swr2_band_mhz", "gain_dbi",
+keys = {"antenna", "frequency_mhz", "tube_mm", "sweep", "swr_at_f", "z_at_f", "best", "swr2_band_mhz", "gain_dbi",
         "corrected", "mhz_per_10mm_of_A", "installation", "coax_current", "mast_current", "takeoff_deg",
         "gain_5deg_dbi", "free_space", "ground_plane"}
 def fail(what):
@@ -73,7 +73,7 @@ def fail(what):
     sys.exit(1)
 if set(p) != keys:
     fail(f"keys {sorted(p)}")
-if (p["frequency_mhz"], p["tube_mm"]) != (145, 8) or len(p["sweep"]) < 101:
+if (p["antenna"], p["frequency_mhz"], p["tube_mm"]) != ("j", 145, 8) or len(p["sweep"]) < 101:
     fail(f"{p['frequency_mhz']} MHz, {p['tube_mm']} mm, {len(p['sweep'])} points")
 if any(len(point) != 4 for point in p["sweep"]) or p["sweep"][0][0] != 137.75 or p["sweep"][-1][0] != 152.25:
     fail("the sweep is not [mhz, r, x, swr] from 0.95 f to 1.05 f")

@@ -85,6 +85,7 @@ QJsonObject toJson(const antenna::Prediction &p)
     }
     const auto z = p.zAtF();
     return {
+        {QStringLiteral("antenna"), QString(p.asCut.type->id())},
         {QStringLiteral("frequency_mhz"), p.mhz},
         {QStringLiteral("tube_mm"), p.asCut.conductor.diameter},
         {QStringLiteral("sweep"), sweep},
