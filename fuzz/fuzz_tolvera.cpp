@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Tolvera developers
 // SPDX-License-Identifier: MIT
 
-// Feeds arbitrary UTF-8 to the number reading, the "0.00" formatting and the
-// calculation on box texts, arbitrary bytes to the reader of nec2c's output,
-// the Touchstone reader and the parsers of an analyser's replies, and
+// Feeds arbitrary UTF-8 to the number reading, the "0.00" formatting, the
+// calculation on box texts and the --through text, arbitrary bytes to the
+// reader of nec2c's output, the Touchstone reader, the calibration file's
+// reader and the parsers of an analyser's replies, and
 // arbitrary lengths to the antenna model and its card deck, and checks what
 // must hold for any input.
 #include "analyser/analyser.h"
@@ -11,6 +12,8 @@
 #include "antenna/jpole.h"
 #include "antenna/necoutput.h"
 #include "antenna/types.h"
+#include "rf/calibration.h"
+#include "rf/line.h"
 #include "rf/touchstone.h"
 #include "calc/calculation.h"
 #include "calc/fieldchecks.h"
@@ -21,6 +24,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -166,13 +170,59 @@ void checkAnalyserReplies(const std::uint8_t *data, std::size_t size)
 
 } // namespace
 
+// A line typed after --through is one the program can take out, or
+// refused; taken out of a sweep it leaves as many points.
+void checkThrough(const QString &text)
+{
+    const auto read = rf::lineFrom(text);
+    const auto *line = std::get_if<rf::Line>(&read);
+    if (!line)
+        return;
+    require(!rf::refusal(*line), "a line read is one the program takes");
+    require(line->metres >= 0 && line->metres <= 10'000 && line->velocityFactor > 0 && line->velocityFactor <= 1,
+            "a line read has its length and velocity factor in range");
+    rf::OnePort sweep;
+    for (const double mhz : {1.0, 145.0, 1000.0})
+        sweep.points.push_back({mhz, {0.2, -0.1}});
+    const auto out = rf::takenOut(sweep, *line);
+    require(out.points.size() == sweep.points.size() && std::isfinite(line->lossDb(145)),
+            "a line taken out keeps every point, its loss finite");
+}
+
+// A calibration file, whatever is in it, is refused or read as terms at
+// rising frequencies; it corrects a sweep of exactly its frequencies and
+// refuses any other.
+void checkCalibration(const std::uint8_t *data, std::size_t size)
+{
+    const auto read = rf::Calibration::read(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)),
+                                            QStringLiteral("NanoVNA-V2"));
+    const auto *c = std::get_if<rf::Calibration>(&read);
+    if (!c)
+        return;
+    require(!c->mhz.empty() && c->mhz.size() == c->terms.size()
+                && std::is_sorted(c->mhz.begin(), c->mhz.end(), [](double a, double b) { return a <= b; }),
+            "a calibration read has terms at rising frequencies");
+    rf::OnePort own, other;
+    for (const double mhz : c->mhz) {
+        own.points.push_back({mhz, {0.1, 0.1}});
+        other.points.push_back({mhz, {0.1, 0.1}});
+    }
+    other.points.push_back({c->mhz.back() + 1, {0.1, 0.1}});
+    const auto corrected = c->correct(own);
+    require(std::holds_alternative<rf::OnePort>(corrected) && std::get<rf::OnePort>(corrected).points.size() == own.points.size(),
+            "a calibration corrects a sweep of its own frequencies");
+    require(std::holds_alternative<rf::CalibrationError>(c->correct(other)), "a calibration refuses another sweep");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    checkCalibration(data, size);
     checkAnalyserReplies(data, size);
     checkNecOutput(data, size);
     checkModel(data, size);
     checkTouchstone(data, size);
     const auto text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    checkThrough(text);
 
     const auto number = rt::val(text);
     if (number.error) {

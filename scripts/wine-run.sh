@@ -9,8 +9,11 @@ set -euo pipefail
 . "$(dirname "$0")/virtual.sh"
 use_wine
 report=$(mktemp --suffix=.txt)
-trap 'rm -f "$report"' EXIT
+trap 'rm -f "$report" "$report"-*' EXIT
 status=0
-wine "$1" "${@:2}" -o "$(winepath -w "$report"),txt" >/dev/null 2>&1 || status=$?
-tr -d '\r' <"$report"
+wine "$1" "${@:2}" -o "$(winepath -w "$report" 2>/dev/null),txt" >/dev/null 2>&1 || status=$?
+# A program of several test classes writes each after the first beside it.
+for part in "$report" "$report"-*; do
+    [ ! -f "$part" ] || tr -d '\r' <"$part"
+done
 exit $status

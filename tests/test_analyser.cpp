@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "analyser/analyser.h"
+#include "analyser/models.h"
 #include "rf/touchstone.h"
 
 #include <QCoreApplication>
@@ -171,6 +172,8 @@ class TestAnalyser : public QObject
     Q_OBJECT
 
 private slots:
+    void modelsByName_data();
+    void modelsByName();
     void initTestCase();
 
     void sweepMatchesFile_data();
@@ -1051,6 +1054,45 @@ int main(int argc, char *argv[])
     TestAnalyser test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
+}
+
+// Which model an analyser is taken for: by the name its shell gives, the
+// H4 by either spelling and a tinySA (the same shell) none; a binary one
+// by its board revision. What each model sweeps and sends follows.
+void TestAnalyser::modelsByName_data()
+{
+    QTest::addColumn<QString>("says"); // a shell's name, or "rev N"
+    QTest::addColumn<QString>("model"); // empty: none
+    QTest::addColumn<int>("pointsPerScan");
+    QTest::addColumn<bool>("calibrated");
+    QTest::addColumn<qint64>("highestHz");
+    QTest::newRow("NanoVNA-H 4") << "NanoVNA-H 4" << "NanoVNA-H 4" << 401 << true << 0xFFFF'FFFFLL;
+    QTest::newRow("NanoVNA-H4, written together") << "NanoVNA-H4" << "NanoVNA-H4" << 401 << true << 0xFFFF'FFFFLL;
+    QTest::newRow("NanoVNA-H") << "NanoVNA-H" << "NanoVNA" << 101 << true << 0xFFFF'FFFFLL;
+    QTest::newRow("the first NanoVNA, in small letters") << "nanovna" << "NanoVNA" << 101 << true << 0xFFFF'FFFFLL;
+    QTest::newRow("a tinySA is no analyser") << "tinySA4" << "" << 0 << false << 0LL;
+    QTest::newRow("a V2, revision 2") << "rev 2" << "NanoVNA-V2" << 255 << false << 4'400'000'000LL;
+    QTest::newRow("a V2, revision 3") << "rev 3" << "NanoVNA-V2" << 255 << false << 4'400'000'000LL;
+    QTest::newRow("a LiteVNA, revision 4") << "rev 4" << "LiteVNA" << 255 << false << 6'300'000'000LL;
+    QTest::newRow("a later board") << "rev 9" << "LiteVNA" << 255 << false << 6'300'000'000LL;
+}
+
+void TestAnalyser::modelsByName()
+{
+    QFETCH(QString, says);
+    QFETCH(QString, model);
+    QFETCH(int, pointsPerScan);
+    QFETCH(bool, calibrated);
+    QFETCH(qint64, highestHz);
+    const analyser::Model *m = says.startsWith(u"rev ") ? &analyser::binaryModel(says.mid(4).toInt())
+                                                         : analyser::textShellModel(says);
+    QCOMPARE(m ? QString(m->name) : QString(), model);
+    if (!m)
+        return;
+    QCOMPARE(m->pointsPerScan, pointsPerScan);
+    QCOMPARE(m->calibrated, calibrated);
+    QCOMPARE(m->highestHz, highestHz);
+    QVERIFY(m->startingPoints <= m->pointsPerScan);
 }
 
 #include "test_analyser.moc"

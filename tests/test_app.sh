@@ -65,7 +65,7 @@ ROWS
     /usr/bin/python3 - "$errors.json" <<'PY' || { rm -f "$errors.json"; exit 1; }
 import json, sys
 [p] = json.load(open(sys.argv[1]))
-keys = {"frequency_mhz", "tube_mm", "sweep", "swr_at_f", "z_at_f", "best", "swr2_band_mhz", "gain_dbi",
+keys = {"antenna", "frequency_mhz", "tube_mm", "sweep", "swr_at_f", "z_at_f", "best", "swr2_band_mhz", "gain_dbi",
         "corrected", "mhz_per_10mm_of_A", "installation", "coax_current", "mast_current", "takeoff_deg",
         "gain_5deg_dbi", "free_space", "ground_plane"}
 def fail(what):
@@ -73,7 +73,7 @@ def fail(what):
     sys.exit(1)
 if set(p) != keys:
     fail(f"keys {sorted(p)}")
-if (p["frequency_mhz"], p["tube_mm"]) != (145, 8) or len(p["sweep"]) < 101:
+if (p["antenna"], p["frequency_mhz"], p["tube_mm"]) != ("j", 145, 8) or len(p["sweep"]) < 101:
     fail(f"{p['frequency_mhz']} MHz, {p['tube_mm']} mm, {len(p['sweep'])} points")
 if any(len(point) != 4 for point in p["sweep"]) or p["sweep"][0][0] != 137.75 or p["sweep"][-1][0] != 152.25:
     fail("the sweep is not [mhz, r, x, swr] from 0.95 f to 1.05 f")
@@ -215,6 +215,9 @@ TOLVERA_NEC2C=/nonexistent/nec2c|--predict,145|tolvera: 145: nec2c is missing: i
 -|--sweep,/dev/nonexistent,145|tolvera: /dev/nonexistent: no such port, or it is gone
 -|--sweep,/dev/ttyACM0|tolvera: --sweep takes one frequency, and no --predict or --measured
 -|--points,101,145|tolvera: --points and --save go with --sweep
+-|--predict,--save-s1p,j.s1p,145,146|tolvera: --save-s1p and --deck go with --predict and one frequency
+-|--deck,j.nec,145|tolvera: --save-s1p and --deck go with --predict and one frequency
+-|--measured,j.s1p,--deck,j.nec,145|tolvera: --save-s1p and --deck go with --predict and one frequency
 ROWS
     # Lengths as built, which hold commas: rows of arguments split at blanks.
     while IFS='|' read -r args want_err; do
@@ -272,6 +275,23 @@ ROWS
         [[ "$args" == *yagi* ]] || grep -q '^Usage: tolvera' "$errors" ||
             { echo "FAIL: tolvera $args shows no usage: $(cat "$errors")"; exit 1; }
     done
+    # The prediction handed on: its curves as Touchstone, the corrected one
+    # beside, which --measured reads back, and its deck; a file that cannot
+    # be written is named, and nothing is printed as if it had been.
+    handed=$(mktemp -d)
+    "${nodisplay[@]}" "$bin" --predict --save-s1p "$handed/j145.s1p" --deck "$handed/j145.nec" 145 >/dev/null ||
+        { echo "FAIL: --save-s1p and --deck exit with $?"; exit 1; }
+    for file in j145.s1p j145-corrected.s1p; do
+        head -1 "$handed/$file" | grep -q '^! Tolvera' && "${nodisplay[@]}" "$bin" --measured "$handed/$file" 145 >/dev/null ||
+            { echo "FAIL: $file as saved: $(head -3 "$handed/$file")"; exit 1; }
+    done
+    head -1 "$handed/j145.nec" | grep -q '^CM Tolvera' && tail -1 "$handed/j145.nec" | grep -q '^EN' ||
+        { echo "FAIL: the deck: $(head -3 "$handed/j145.nec")"; exit 1; }
+    status=0
+    out=$("${nodisplay[@]}" LC_ALL=C "$bin" --predict --deck "$handed/none/j.nec" 145 2>"$errors") || status=$?
+    [ "$status|$out" = "1|" ] && grep -q "^tolvera: $handed/none/j.nec: " "$errors" ||
+        { echo "FAIL: a deck that cannot be written: status $status, said: $out | $(cat "$errors")"; exit 1; }
+    rm -rf "$handed"
     # The analyser, simulated on a pty: a sweep says what the same data from
     # a file says, and saves what --measured reads; a fault is one line
     # naming the port, within seconds.

@@ -303,7 +303,7 @@ void TestNecModel::runner_data()
     QTest::newRow("crashes") << "kill -SEGV $$" << Problem::Kind::Nec2cFailed;
     QTest::newRow("says it failed") << "echo 'nec2c: floating point exception' >&2; exit 255"
                                     << Problem::Kind::Nec2cFailed;
-    QTest::newRow("writes garbage") << "head -c 5000 /dev/urandom >j.out" << Problem::Kind::Nec2cGarbled;
+    QTest::newRow("writes garbage") << "head -c 5000 /dev/urandom >\"${2#-o}\"" << Problem::Kind::Nec2cGarbled;
     QTest::newRow("writes nothing") << "exit 0" << Problem::Kind::Nec2cGarbled;
     QTest::newRow("never ends") << "exec sleep 30" << Problem::Kind::Nec2cTimedOut;
     QTest::newRow("there but cannot start") << "#!/nonexistent/sh" << Problem::Kind::Nec2cFailed;

@@ -6,8 +6,11 @@
 // every nec2c run here must earn its place.
 
 #include "antenna_helpers.h"
+#include "dipoletype.h"
 
 #include "antenna/advice.h"
+#include "antenna/handedon.h"
+#include "antenna/necoutput.h"
 #include "antenna/installation.h"
 #include "antenna/nec2c.h"
 #include "antenna/prediction.h"
@@ -18,6 +21,8 @@
 #include "words/words.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,6 +131,8 @@ private slots:
     void measuredCutMovesTheResonanceToF();
     void cutAndTapBringTheSwrDown_data();
     void cutAndTapBringTheSwrDown();
+    void aTypeOfItsOwnIsPredicted();
+    void handedOnAsItWasSolved();
 };
 
 // What every NEC user knows: a thin half-wave dipole is fed with about
@@ -430,6 +437,94 @@ void TestPhysics::cutAndTapBringTheSwrDown()
         trimmed.set(letter, built[letter] - mm);
     const double after = solvedAlone(trimmed).swrAt(145);
     QVERIFY2(after < 1.3, qPrintable(QStringLiteral("SWR %1 after %2").arg(after).arg(words::cutAdvice(cut))));
+}
+
+// A type added as a file of its own, with no row in the program's table:
+// the prediction finds its length for the tube, and the trim figure; where
+// it stands over the ground with its coax, the same code models that too.
+void TestPhysics::aTypeOfItsOwnIsPredicted()
+{
+    const auto &dipole = DipoleType::type();
+    const auto starting = antenna::startingAntenna(dipole, 145, antenna::Conductor::tube(10));
+    const auto made = antenna::predict(starting, 145, antenna::Nec2c());
+    if (const auto *problem = std::get_if<Problem>(&made))
+        QFAIL(qPrintable(words::problem(*problem)));
+    const auto &p = std::get<antenna::Prediction>(made);
+    QCOMPARE(p.corrected.type, &dipole);
+    const auto corrected = p.correctedSummary();
+    QVERIFY2(std::abs(corrected.best.mhz - 145) < 145 * 0.005, qPrintable(QString::number(corrected.best.mhz)));
+    const double r = p.correctedFeed.zAt(corrected.best.mhz).real();
+    QVERIFY2(r > 60 && r < 80, qPrintable(QString::number(r))); // a half-wave dipole's 70 ohms or so
+    // The rule of thumb is near: a few per cent.
+    QVERIFY2(std::abs(p.corrected['L'] / starting['L'] - 1) < 0.05, qPrintable(QString::number(p.corrected['L'])));
+    // Shorter is higher by about f × 10 mm / L.
+    const auto trim = p.trimFigure();
+    QCOMPARE(trim.letter, 'L');
+    const double expected = 145 * 10 / p.corrected['L'];
+    QVERIFY2(trim.mhzPer10mm > expected * 0.8 && trim.mhzPer10mm < expected * 1.2,
+             qPrintable(QString::number(trim.mhzPer10mm)));
+    QVERIFY(!p.sensitivity); // no tap to move
+
+    const auto standingThere = antenna::predict(antenna::Job{starting, 145, std::nullopt,
+                                                             standing(antenna::GroundKind::Average, {}, 5.0, 500.0, 0.3)},
+                                                antenna::Nec2c());
+    if (const auto *problem = std::get_if<Problem>(&standingThere))
+        QFAIL(qPrintable(words::problem(*problem)));
+    const auto &there = std::get<antenna::Prediction>(standingThere);
+    QVERIFY(there.coaxCurrent && there.freeSpace && there.groundPlane && !there.mastCurrent);
+    QCOMPARE(there.freeSpace->points.size(), p.feed.points.size());
+}
+
+// What is handed on to other programs: the deck, run by nec2c itself,
+// gives the impedance the prediction shows at f, mast, coax and choke, on
+// cards NEC-2 reads (80 columns); the curves read back as they were, the
+// corrected one beside.
+void TestPhysics::handedOnAsItWasSolved()
+{
+    const auto made = antenna::predict(antenna::Job{j145(8).antenna(), 145, std::nullopt,
+                                                    standing(antenna::GroundKind::Free, 30.0, 5.0, 500.0, 0.5)},
+                                       antenna::Nec2c());
+    if (const auto *problem = std::get_if<Problem>(&made))
+        QFAIL(qPrintable(words::problem(*problem)));
+    const auto &p = std::get<antenna::Prediction>(made);
+
+    QTemporaryDir dir;
+    const auto deck = antenna::predictedDeck(p, words::modelComments(p, false));
+    for (const auto &card : deck.split('\n'))
+        QVERIFY2(card.size() <= 80, card.constData());
+    QVERIFY(deck.contains("CM Tolvera") && deck.contains("LD 0"));
+    written(dir, QStringLiteral("j.nec"), deck);
+    QProcess nec2c;
+    nec2c.setWorkingDirectory(dir.path());
+    nec2c.start(antenna::Nec2c::find(), {QStringLiteral("-ij.nec"), QStringLiteral("-oj.out")});
+    QVERIFY(nec2c.waitForFinished(60000));
+    QCOMPARE(nec2c.exitCode(), 0);
+    QFile out(dir.filePath(QStringLiteral("j.out")));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const auto band = antenna::bandAround(145);
+    const auto solved = antenna::readNecOutput(out.readAll(), p.structure, {band, false, std::nullopt});
+    QVERIFY(std::holds_alternative<antenna::Solution>(solved));
+    const auto &feed = std::get<antenna::Solution>(solved).feed;
+    QCOMPARE(int(feed.size()), band.points);
+    const auto atF = std::find_if(feed.begin(), feed.end(), [](const auto &f) { return std::abs(f.mhz - 145) < 1e-6; });
+    QVERIFY(atF != feed.end());
+    QVERIFY2(std::abs(atF->z - p.zAtF()) < 0.005 * std::abs(p.zAtF()),
+             qPrintable(QStringLiteral("%1 %2j against %3 %4j").arg(atF->z.real()).arg(atF->z.imag())
+                            .arg(p.zAtF().real()).arg(p.zAtF().imag())));
+
+    const auto path = dir.filePath(QStringLiteral("j145.s1p"));
+    for (const bool corrected : {false, true}) {
+        const auto file = corrected ? antenna::correctedBeside(path) : path;
+        QVERIFY(!antenna::writeWhole(file, antenna::predictedCurve(p, corrected, words::modelComments(p, corrected))));
+        const auto read = rf::readTouchstone(file);
+        QVERIFY(std::holds_alternative<rf::TouchstoneFile>(read));
+        const auto &back = std::get<rf::TouchstoneFile>(read).reflection;
+        const auto &curve = corrected ? p.correctedFeed : p.feed;
+        QCOMPARE(back.points.size(), curve.points.size());
+        for (const double mhz : {band.from, 145.0, band.last()})
+            QVERIFY2(std::abs(back.zAt(mhz) - curve.zAt(mhz)) < 0.01, qPrintable(QString::number(mhz)));
+    }
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("j145-corrected.s1p"))));
 }
 
 void TestPhysics::currentsOnMastAndCoax_data()

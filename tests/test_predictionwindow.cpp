@@ -8,6 +8,7 @@
 #include "uitest.h"
 
 #include "antenna/installation.h"
+#include "rf/touchstone.h"
 #include "runtime/format.h"
 #include "ui/cutsheet.h"
 #include "state/document.h"
@@ -20,9 +21,11 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -983,6 +986,7 @@ private slots:
     void eachImportAnnounced();
     void onTheCutSheet_data() { rows(); }
     void onTheCutSheet();
+    void handedOn();
 
 private:
     struct Row
@@ -1066,6 +1070,47 @@ void TestMeasuredSweeps::initTestCase()
         closer.reset();
         done.form = std::move(form);
     }
+}
+
+// 导出…: no prediction, nothing to hand on; then its curves as Touchstone
+// (the suffix added, the corrected one beside) or its deck by the name's
+// suffix; a folder that is not there is one message, and the button
+// follows the prediction away when the calculation changes.
+void TestMeasuredSweeps::handedOn()
+{
+    openForm();
+    calculate(QStringLiteral("145"));
+    key(Qt::Key_R, Qt::ControlModifier);
+    auto *window = form->findChild<ui::PredictionWindow *>();
+    QVERIFY(window);
+    auto *button = window->findChild<QPushButton *>(QStringLiteral("exportPrediction"));
+    QVERIFY(button);
+    QVERIFY(!window->prediction() && !button->isEnabled() && !window->exportPrediction(dir.filePath(QStringLiteral("early"))));
+    QVERIFY(QTest::qWaitFor([&] { return window->prediction().has_value(); }, 30000));
+    QVERIFY(button->isEnabled());
+
+    QVERIFY(window->exportPrediction(dir.filePath(QStringLiteral("j145"))));
+    for (const auto *name : {"j145.s1p", "j145-corrected.s1p"}) {
+        const auto read = rf::readTouchstone(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY2(std::holds_alternative<rf::TouchstoneFile>(read), name);
+        QCOMPARE(std::get<rf::TouchstoneFile>(read).reflection.points.size(), window->prediction()->feed.points.size());
+    }
+    QVERIFY(announced.contains(QStringLiteral("已导出：j145.s1p，j145-corrected.s1p")));
+    QVERIFY(window->exportPrediction(dir.filePath(QStringLiteral("model.NEC"))));
+    QFile deck(dir.filePath(QStringLiteral("model.NEC")));
+    QVERIFY(deck.open(QIODevice::ReadOnly) && deck.readLine().startsWith("CM Tolvera"));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("model-corrected.NEC"))));
+    QVERIFY(closer->seen.empty());
+
+    QVERIFY(!window->exportPrediction(dir.filePath(QStringLiteral("none/j145.s1p"))));
+    QVERIFY(QTest::qWaitFor([&] { return !closer->seen.empty(); }, 5000));
+    QCOMPARE(closer->seen.size(), std::size_t(1));
+    QCOMPARE(closer->seen.front().title, QStringLiteral("无法导出预测"));
+    QVERIFY(closer->seen.front().text.contains(QStringLiteral("j145.s1p")));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("none/j145-corrected.s1p"))));
+
+    calculate(QStringLiteral("146"));
+    QCOMPARE(button->isEnabled(), window->prediction().has_value());
 }
 
 void TestMeasuredSweeps::aBadFileIsOneMessage()

@@ -321,6 +321,9 @@ void TestRf::lineText_data()
     QTest::newRow("no velocity factor") << "db100=10@145:15" << false << K::BadVelocityFactor;
     QTest::newRow("a loss below 0") << "vf=0.66,db100=-1@145:15" << false << K::BadLoss;
     QTest::newRow("a loss at no frequency") << "vf=0.66,db100=3@x:15" << false << K::BadLoss;
+    QTest::newRow("a loss no cable has") << "vf=0.66,db100=1e300@145:15" << false << K::BadLoss;
+    QTest::newRow("a loss at a frequency near 0") << "vf=0.66,db100=10@0.000001:15" << false << K::BadLoss;
+    QTest::newRow("a thin cable at 6 GHz") << "vf=0.66,db100=150@6000:15" << true << K::BadText;
     QTest::newRow("an impedance of 0") << "vf=0.66,db100=3@145,z0=0:15" << false << K::BadImpedance;
     QTest::newRow("something else") << "vf=0.66,db100=3@145,colour=red:15" << false << K::BadText;
 }
@@ -339,7 +342,7 @@ void TestRf::lineText()
     }
     const auto &l = std::get<rf::Line>(line);
     QVERIFY(l.metres > 0 && l.velocityFactor > 0 && l.velocityFactor <= 1 && l.lossDb(145) > 0);
-    if (text.startsWith(QLatin1String("vf=")))
+    if (text.startsWith(QLatin1String("vf=0.66,db100=10.5@145")))
         QVERIFY(std::abs(l.lossDb100At(145) - 10.5) < 1e-12 && l.velocityFactor == 0.66 && l.metres == 15);
 }
 

@@ -525,9 +525,21 @@ int run(int argc, char **argv)
             unclaimed << arguments[i];
     }
     int failed = 0;
+    int classes = 0;
     auto runOne = [&](auto &&test) {
-        if (const auto own = detail::argumentsFor(*test.metaObject(), arguments, unclaimed))
-            failed += QTest::qExec(&test, *own);
+        auto own = detail::argumentsFor(*test.metaObject(), arguments, unclaimed);
+        if (!own)
+            return;
+        // A report written to a file (-o FILE,FORMAT, as under Wine): each
+        // class after the first to FILE-CLASS beside it, which Qt Test
+        // would otherwise write over.
+        const auto o = own->indexOf(QStringLiteral("-o"));
+        if (classes++ > 0 && o >= 0 && o + 1 < own->size()) {
+            auto &value = (*own)[o + 1];
+            const auto comma = value.lastIndexOf(u',');
+            value.insert(comma < 0 ? value.size() : comma, u'-' + QString::fromLatin1(test.metaObject()->className()));
+        }
+        failed += QTest::qExec(&test, *own);
     };
     (runOne(Tests{}), ...);
     for (const auto &name : std::as_const(unclaimed)) {

@@ -16,7 +16,8 @@ namespace {
 class Cards
 {
 public:
-    void cm(const char *comment) { card("CM", {}) += QByteArray(" ") + comment; card("CE", {}); }
+    void cm(const QByteArray &comment) { card("CM", {}) += ' ' + comment; }
+    void ce() { card("CE", {}); }
     void gw(int tag, int segments, const Point &a, const Point &b, double radius)
     {
         card("GW", {tag, segments}, {a.x, a.y, a.z, b.x, b.y, b.z, radius});
@@ -57,14 +58,30 @@ private:
     QList<QByteArray> lines;
 };
 
+constexpr qsizetype longestComment = 76; // after "CM "
+
 int groundFlag(const Ground &g) { return g.kind == Ground::Kind::FreeSpace ? 0 : 1; }
 
 } // namespace
 
-QByteArray deck(const Structure &structure, const Request &request)
+QByteArray deck(const Structure &structure, const Request &request, const QList<QByteArray> &comments)
 {
     Cards cards;
     cards.cm("Tolvera");
+    // NEC-2 reads cards of 80 columns (nec2c gives up on a longer one):
+    // a comment goes on as many CM cards as it takes, broken between words.
+    for (const auto &comment : comments) {
+        QByteArray card;
+        for (const auto &word : comment.simplified().split(' ')) {
+            if (!card.isEmpty() && card.size() + 1 + word.size() > longestComment) {
+                cards.cm(card);
+                card.clear();
+            }
+            card += (card.isEmpty() ? "" : " ") + word.left(longestComment);
+        }
+        cards.cm(card);
+    }
+    cards.ce();
     for (const auto &w : structure.wires())
         cards.gw(w.tag, w.segments, w.from, w.to, w.radius);
     // Wires that end on the ground are connected to it.

@@ -6,6 +6,7 @@
 #include "antenna/structure.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <optional>
 
@@ -51,7 +52,7 @@ struct Request
 
 // The card deck for nec2c: the structure's wires, the ground, the extended
 // thin-wire kernel, the metal and lumped loads, the source and what to
-// compute.
-QByteArray deck(const Structure &structure, const Request &request);
+// compute; the comments after the program's name, each on CM cards.
+QByteArray deck(const Structure &structure, const Request &request, const QList<QByteArray> &comments = {});
 
 } // namespace antenna

@@ -80,14 +80,14 @@ Nec2c::Nec2c(QString program, int secondsEach)
 {
 }
 
-bool Nec2c::start(QProcess &process) const
+bool Nec2c::start(QProcess &process, const QString &folder) const
 {
     // Once more after a pause: a program just written may be held for a
     // moment (a virus scanner on Windows, a busy Wine server).
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (attempt > 0)
             QThread::msleep(500);
-        process.start(path, {QStringLiteral("-ij.nec"), QStringLiteral("-oj.out")});
+        process.start(path, {QStringLiteral("-i%1/j.nec").arg(folder), QStringLiteral("-o%1/j.out").arg(folder)});
         if (process.waitForStarted(10000))
             return true;
     }
@@ -120,7 +120,8 @@ std::vector<Solved> Nec2c::solve(const std::vector<Simulation> &simulations) con
 
     while (!cancelled && (next < simulations.size() || !running.empty())) {
         while (next < simulations.size() && int(running.size()) < parallel) {
-            Run run{std::make_unique<QTemporaryDir>(), std::make_unique<QProcess>(), QDeadlineTimer(milliseconds), next};
+            Run run{std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("tolvera-nec2c-XXXXXX"))),
+                    std::make_unique<QProcess>(), QDeadlineTimer(milliseconds), next};
             const auto job = next++;
             QFile deck(run.folder->filePath(QStringLiteral("j.nec")));
             const auto &simulation = simulations[job];
@@ -130,12 +131,14 @@ std::vector<Solved> Nec2c::solve(const std::vector<Simulation> &simulations) con
                 continue;
             }
             deck.close();
-            // Names relative to its folder: nec2c on Windows reads 8-bit
-            // arguments, which a user's name in the path may not fit.
-            run.process->setWorkingDirectory(run.folder->path());
+            // Names relative to the temporary folder: nec2c on Windows reads
+            // 8-bit arguments, which a user's name in the path may not fit.
+            // Not in the run's own folder, which Windows (and Wine, for
+            // seconds) will not let go while it is a program's working one.
+            run.process->setWorkingDirectory(QDir::tempPath());
             run.process->setStandardInputFile(QProcess::nullDevice());
             run.process->setStandardOutputFile(QProcess::nullDevice());
-            if (!start(*run.process)) {
+            if (!start(*run.process, QFileInfo(run.folder->path()).fileName())) {
                 // A program that is there but will not start is no missing one.
                 // The runs not yet started would fail alike, each after its
                 // own retry: they are given the same problem at once.

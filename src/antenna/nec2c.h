@@ -29,7 +29,7 @@ public:
     const QString &program() const { return path; }
 
 private:
-    bool start(QProcess &process) const;
+    bool start(QProcess &process, const QString &folder) const;
 
     QString path;
     int milliseconds;

@@ -318,7 +318,8 @@ private:
         Batch batch;
         batch.add(Run::Band, bandSimulations(alone, bandAround(mhz)));
         const auto there = standing(asCut, cut);
-        p.segments = installed() ? there.structure.segments() : alone.segments();
+        p.structure = installed() ? there.structure : alone;
+        p.segments = p.structure.segments();
         p.ground = there.structure.ground();
         const bool overGround = p.ground.kind != Ground::Kind::FreeSpace;
         const auto directions = overGround ? aboveGround : allRound;

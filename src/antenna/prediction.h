@@ -71,6 +71,9 @@ struct Prediction
     Installation installation;
     int segments = 0;
     Ground ground; // as solved
+    // The antenna as cut where it stands, as nec2c solved it for `feed`:
+    // what a NEC-2 deck hands on.
+    Structure structure;
 
     rf::OnePort feed;          // its impedance across the band
     std::vector<Gain> pattern; // at f: all round in free space, every degree up from the ground over one

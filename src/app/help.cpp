@@ -12,11 +12,13 @@
 QString usageText()
 {
     return Tolvera::tr("Usage: tolvera [--help | --version | FREQUENCY...]\n"
-                       "       tolvera --predict [--antenna TYPE] [--tube MM | --line LINE] [INSTALLATION] [--json] "
-                       "FREQUENCY...\n"
-                       "       tolvera --measured FILE [--antenna TYPE] [--tube MM | --line LINE] [--json] [FREQUENCY]\n"
-                       "       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--antenna TYPE] [--tube MM | --line "
-                       "LINE] [--json] FREQUENCY\n");
+                       "       tolvera --predict [--antenna TYPE] [--tube MM | --line LINE] [INSTALLATION] [--save-s1p FILE] "
+                       "[--deck FILE] [--json] FREQUENCY...\n"
+                       "       tolvera --measured FILE [--through CABLE:METRES] [--antenna TYPE] [--tube MM | --line LINE] "
+                       "[--json] [FREQUENCY]\n"
+                       "       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--through CABLE:METRES] [--antenna TYPE] "
+                       "[--tube MM | --line LINE] [--json] FREQUENCY\n"
+                       "       tolvera --calibrate PORT short|open|load [--points N] (--range LOW,HIGH | FREQUENCY)\n");
 }
 
 QString helpText()
@@ -47,6 +49,14 @@ QString helpText()
                          "  --sweep PORT   sweep an analyser\n"
                          "  --points N     points of the sweep (as many as the analyser gives in one scan)\n"
                          "  --save FILE    save the sweep as Touchstone\n"
+                         "  --through CABLE:METRES  the coax between analyser and antenna, taken out:\n"
+                         "                 rg58:15, or vf=0.66,db100=10.5@145:15 for a cable of your own\n"
+                         "  --calibrate PORT STANDARD  sweep a short, an open or a load at the cable's\n"
+                         "                 end, for an analyser that sends raw ratios (a V2)\n"
+                         "  --range LOW,HIGH  the calibration's range in MHz\n"
+                         "  --save-s1p FILE  the predicted curve as Touchstone, the corrected one\n"
+                         "                 beside it (FILE-corrected.s1p)\n"
+                         "  --deck FILE    the NEC-2 deck of the model as solved\n"
                          "  --antenna TYPE the type of antenna: %1 (j, the J the window calculates, if not given)\n"
                          "  --tube MM      the tube's outside diameter in mm (15 if not given)\n"
                          "  --line LINE    the two-wire line it is cut from (slimjim, twinlead): %2,\n"

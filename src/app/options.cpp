@@ -214,7 +214,8 @@ Options readOptions(const QStringList &args)
         } else if (valueOf(args, i, "--sweep", sweep, missing) || valueOf(args, i, "--calibrate", calibrate, missing)
                    || valueOf(args, i, "--through", typed.through, missing) || valueOf(args, i, "--range", typed.range, missing)
                    || valueOf(args, i, "--points", typed.points, missing)
-                   || valueOf(args, i, "--save", save, missing) || valueOf(args, i, "--antenna", typed.antenna, missing)
+                   || valueOf(args, i, "--save", save, missing) || valueOf(args, i, "--save-s1p", o.saveS1p, missing)
+                   || valueOf(args, i, "--deck", o.deck, missing) || valueOf(args, i, "--antenna", typed.antenna, missing)
                    || valueOf(args, i, "--as-built", typed.asBuilt, missing) || valueOf(args, i, "--ground", typed.ground, missing)
                    || valueOf(args, i, "--height", typed.height, missing) || valueOf(args, i, "--mast", typed.mast, missing)
                    || valueOf(args, i, "--coax", typed.coax, missing) || valueOf(args, i, "--choke-at", typed.chokeAt, missing)
@@ -229,6 +230,8 @@ Options readOptions(const QStringList &args)
         }
     }
 
+    if ((o.saveS1p || o.deck) && (!predict || sweep || measured || calibrate || o.frequencies.size() != 1))
+        return wrong(Tolvera::tr("--save-s1p and --deck go with --predict and one frequency"));
     // Which job, and what goes with it.
     if (calibrate) {
         // The standard, and perhaps the frequency whose band is swept.

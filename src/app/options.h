@@ -27,6 +27,9 @@ struct Options
     std::optional<QString> port;     // to sweep
     std::optional<int> points;
     std::optional<QString> save;
+    // --predict: the curve as Touchstone (the corrected one beside it) and
+    // the model as a NEC-2 deck, to hand on.
+    std::optional<QString> saveS1p, deck;
     // What lies between the analyser and the antenna, to take out.
     std::optional<rf::Line> through;
     // --calibrate: the standard connected, and the sweep's range in MHz.

@@ -6,6 +6,7 @@
 #include "console.h"
 #include "jsonnumbers.h"
 
+#include "antenna/handedon.h"
 #include "state/document.h"
 #include "words/words.h"
 
@@ -84,6 +85,7 @@ QJsonObject toJson(const antenna::Prediction &p)
     }
     const auto z = p.zAtF();
     return {
+        {QStringLiteral("antenna"), QString(p.asCut.type->id())},
         {QStringLiteral("frequency_mhz"), p.mhz},
         {QStringLiteral("tube_mm"), p.asCut.conductor.diameter},
         {QStringLiteral("sweep"), sweep},
@@ -115,6 +117,26 @@ QString block(const antenna::Prediction &p, const QString &frequency)
     lines << words::lengthRows(p);
     lines << f.trim;
     return lines.join(u'\n') + u'\n';
+}
+
+// The files asked for, written before anything is printed; the first that
+// cannot be written, said as the system says it.
+std::optional<QString> handOn(const antenna::Prediction &p, const Options &options)
+{
+    std::vector<std::pair<QString, QByteArray>> files;
+    const auto program = QStringLiteral("Tolvera " TOLVERA_VERSION);
+    if (options.saveS1p) {
+        for (const bool corrected : {false, true})
+            files.emplace_back(corrected ? antenna::correctedBeside(*options.saveS1p) : *options.saveS1p,
+                               antenna::predictedCurve(p, corrected, QStringList{program} + words::modelComments(p, corrected)));
+    }
+    if (options.deck)
+        files.emplace_back(*options.deck, antenna::predictedDeck(p, words::modelComments(p, false)));
+    for (const auto &[path, bytes] : files) {
+        if (const auto why = antenna::writeWhole(path, bytes))
+            return QStringLiteral("tolvera: %1: %2\n").arg(path, *why);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -157,6 +179,11 @@ int printPredictions(const Options &options, const antenna::Solver &solver)
             continue;
         }
         const auto &[calculated, prediction] = std::get<Predicted>(result);
+        if (const auto refusedFile = handOn(prediction, options)) {
+            printError(*refusedFile);
+            status = 1;
+            continue;
+        }
         if (options.json) {
             all.append(toJson(prediction));
         } else {

@@ -19,6 +19,8 @@ using namespace Qt::Literals::StringLiterals;
 constexpr double speedOfLight = 299.792458; // m·MHz
 constexpr double dbPerNeper = 20 / std::numbers::ln10;
 constexpr double longest = 10'000; // m
+constexpr double highestLoss = 1000; // dB per 100 m
+constexpr double lowestLossMhz = 0.01, highestLossMhz = 100'000;
 
 // dB per 100 m at two frequencies, as their makers give them: the RG types
 // at 30 and 150 MHz from Times Microwave's figures, LMR-400 at 150 and 450
@@ -100,7 +102,11 @@ std::optional<LineError> refusal(const Line &line)
         return LineError{Kind::BadLength, QString::number(line.metres)};
     if (!std::isfinite(line.velocityFactor) || !(line.velocityFactor > 0) || line.velocityFactor > 1)
         return LineError{Kind::BadVelocityFactor, QString::number(line.velocityFactor)};
-    const auto badLoss = [](double db, double mhz) { return !std::isfinite(db) || db < 0 || !std::isfinite(mhz) || !(mhz > 0); };
+    // Above some 1000 dB per 100 m no cable carries a sweep back; below
+    // 10 kHz a loss given says nothing of the band it is scaled to.
+    const auto badLoss = [](double db, double mhz) {
+        return !std::isfinite(db) || db < 0 || db > highestLoss || !(mhz >= lowestLossMhz && mhz <= highestLossMhz);
+    };
     if (badLoss(line.lossDb100, line.lossMhz) || (line.secondLoss && badLoss(line.secondLoss->first, line.secondLoss->second)))
         return LineError{Kind::BadLoss, QString::number(line.lossDb100)};
     if (!std::isfinite(line.z0) || !(line.z0 > 0))

@@ -3,6 +3,7 @@
 
 #include "ui/predictionwindow.h"
 
+#include "antenna/handedon.h"
 #include "antenna/twowire.h"
 #include "antenna/types.h"
 #include "rf/touchstone.h"
@@ -23,7 +24,9 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
 #include <QDoubleSpinBox>
@@ -114,9 +117,16 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     smithSwitch->setObjectName(QStringLiteral("smithChart"));
     smithSwitch->setAccessibleName(drawn.smithSwitchSpoken);
     smithSwitch->setCheckable(true);
+    exportButton = new QPushButton(said.exportButton, this);
+    exportButton->setObjectName(QStringLiteral("exportPrediction"));
+    exportButton->setAccessibleName(said.exportSpoken);
+    exportButton->setEnabled(false); // until there is a prediction
+    connect(exportButton, &QPushButton::clicked, this, &PredictionWindow::chooseExport);
     top->addWidget(smithSwitch);
     top->addWidget(import);
+    top->addWidget(exportButton);
     setTabOrder(smithSwitch, import); // as they stand, left to right
+    setTabOrder(import, exportButton);
     layout->addLayout(top);
 
     // The controls down the left, the plots and figures beside them.
@@ -268,6 +278,7 @@ void PredictionWindow::stop()
 void PredictionWindow::clear(const QString &why)
 {
     document->setPrediction(std::nullopt);
+    exportButton->setEnabled(false);
     status->setText(why);
     elevation->setPattern({}, why);
     for (auto *label : {figure.atF, figure.lowest, figure.band, figure.gain, figure.elevation, figure.groundPlane,
@@ -370,6 +381,7 @@ void PredictionWindow::showPrediction()
     status->setText(conductor.kind == antenna::Conductor::Kind::Line
                         ? words::predictedOnLine(frequency, conductor.velocityFactor)
                         : words::predicted(frequency, rt::format00(conductor.diameter)));
+    exportButton->setEnabled(true);
     figure.atF->setText(f.atF);
     figure.lowest->setText(f.lowest);
     figure.band->setText(f.band);
@@ -456,6 +468,51 @@ void PredictionWindow::chooseMeasurement()
     const auto name = QFileDialog::getOpenFileName(this, said.importTitle, QString(), said.importFilter);
     if (!name.isEmpty())
         importMeasurement(name);
+}
+
+void PredictionWindow::chooseExport()
+{
+    if (messages.isOpen() || !document->prediction())
+        return;
+    const auto said = words::predictionWindow();
+    const auto &p = *document->prediction();
+    const auto suggested = QStringLiteral("%1-%2.s1p").arg(QString(p.asCut.type->id()), document->results()->frequency);
+    QString filter;
+    auto name = QFileDialog::getSaveFileName(this, said.exportTitle, suggested, said.exportFilter, &filter);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty() && filter.contains(QStringLiteral("*.nec")))
+        name += QStringLiteral(".nec");
+    exportPrediction(name);
+}
+
+bool PredictionWindow::exportPrediction(const QString &fileName)
+{
+    if (!document->prediction())
+        return false;
+    const auto &p = *document->prediction();
+    const auto program = QStringLiteral("Tolvera " TOLVERA_VERSION);
+    std::vector<std::pair<QString, QByteArray>> files;
+    const QFileInfo asked(fileName);
+    if (asked.suffix().compare(QStringLiteral("nec"), Qt::CaseInsensitive) == 0) {
+        files.emplace_back(fileName, antenna::predictedDeck(p, words::modelComments(p, false)));
+    } else {
+        const auto s1p = asked.suffix().isEmpty() ? fileName + QStringLiteral(".s1p") : fileName;
+        for (const bool corrected : {false, true})
+            files.emplace_back(corrected ? antenna::correctedBeside(s1p) : s1p,
+                               antenna::predictedCurve(p, corrected, QStringList{program} + words::modelComments(p, corrected)));
+    }
+    QStringList written;
+    for (const auto &[path, bytes] : files) {
+        if (const auto why = antenna::writeWhole(path, bytes)) {
+            messages.show({QStringLiteral("%1:\n%2").arg(QDir::toNativeSeparators(path), *why), rt::MessageIcon::Critical,
+                           words::predictionWindow().cannotExport});
+            return false;
+        }
+        written << QFileInfo(path).fileName();
+    }
+    announcer->announce(words::exported(written));
+    return true;
 }
 
 bool PredictionWindow::importMeasurement(const QString &fileName)

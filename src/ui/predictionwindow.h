@@ -68,6 +68,12 @@ public:
     // read gets a message naming the file and the line, and changes
     // nothing. Returns whether it was read.
     bool importMeasurement(const QString &fileName);
+    // The prediction handed on to other programs: a .nec name gets the
+    // NEC-2 deck of the model as solved, any other its curve as Touchstone
+    // (.s1p added where the name has no suffix) with the corrected curve
+    // beside it. What cannot be written gets a message and writes nothing
+    // more. Returns whether all was written.
+    bool exportPrediction(const QString &fileName);
     const std::vector<rf::Measurement> &measurements() const;
     AnalyserPanel *analyser() const { return analyserPanel; }
 
@@ -84,6 +90,7 @@ private:
     void showPrediction();
     void showMeasurements();
     void chooseMeasurement();
+    void chooseExport();
     void clear(const QString &why);
     // The tube and the installation as the boxes show them, into the document.
     void takeInputs();
@@ -108,6 +115,7 @@ private:
     SmithPlot *smith = nullptr; // in the SWR plot's place, at a click
     QStackedWidget *plots = nullptr;
     QPushButton *smithSwitch = nullptr;
+    QPushButton *exportButton = nullptr;
     ElevationPlot *elevation = nullptr;
     CurrentPlot *currents = nullptr;
     // A label a line, so that Tab and a screen reader take one figure at a time.

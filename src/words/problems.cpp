@@ -209,7 +209,8 @@ QString lineError(const rf::LineError &e)
     case Kind::BadVelocityFactor:
         return Tolvera::tr("the velocity factor must be above 0 and at most 1 (vf=0.66)");
     case Kind::BadLoss:
-        return Tolvera::tr("the loss is a number of dB per 100 m, 0 or more, at a frequency in MHz (db100=10.5@145)");
+        return Tolvera::tr("the loss is a number of dB per 100 m from 0 to 1000, at a frequency from 0.01 to 100000 MHz "
+                          "(db100=10.5@145)");
     case Kind::BadImpedance:
         return Tolvera::tr("the line's impedance must be above 0 ohm");
     case Kind::UnknownCable: {

@@ -1165,10 +1165,6 @@
         <translation>速度因子应大于 0 且不大于 1（vf=0.66）</translation>
     </message>
     <message>
-        <source>the loss is a number of dB per 100 m, 0 or more, at a frequency in MHz (db100=10.5@145)</source>
-        <translation>损耗应为每 100 米的分贝数，不小于 0，并给出频率（MHz）（db100=10.5@145）</translation>
-    </message>
-    <message>
         <source>the line&apos;s impedance must be above 0 ohm</source>
         <translation>电缆阻抗应大于 0 欧</translation>
     </message>
@@ -1494,6 +1490,38 @@
         <translation>%1：%2 MHz，%3 欧，驻波比 %4</translation>
     </message>
     <message>
+        <source>Export… (&amp;A)</source>
+        <translation>导出(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>export the prediction</source>
+        <translation>导出预测</translation>
+    </message>
+    <message>
+        <source>Export the prediction</source>
+        <translation>导出预测</translation>
+    </message>
+    <message>
+        <source>Touchstone, as calculated and corrected (*.s1p);;NEC-2 deck of the model (*.nec)</source>
+        <translation>Touchstone，按公式和修正后的曲线 (*.s1p);;模型的 NEC-2 卡片文件 (*.nec)</translation>
+    </message>
+    <message>
+        <source>Cannot export the prediction</source>
+        <translation>无法导出预测</translation>
+    </message>
+    <message>
+        <source>exported: %1</source>
+        <translation>已导出：%1</translation>
+    </message>
+    <message>
+        <source>--save-s1p and --deck go with --predict and one frequency</source>
+        <translation>--save-s1p 和 --deck 须与 --predict 及一个频率同用</translation>
+    </message>
+    <message>
+        <source>the loss is a number of dB per 100 m from 0 to 1000, at a frequency from 0.01 to 100000 MHz (db100=10.5@145)</source>
+        <translation>损耗应为每 100 米 0 至 1000 分贝，并给出 0.01 至 100000 MHz 之间的频率（db100=10.5@145）</translation>
+    </message>
+    <message>
         <source>Slim Jim (folded J of tube or two-wire line)</source>
         <translation>Slim Jim 天线（折叠 J 型，管材或双线馈线制作）</translation>
     </message>
@@ -1659,14 +1687,16 @@
     </message>
     <message>
         <source>Usage: tolvera [--help | --version | FREQUENCY...]
-       tolvera --predict [--antenna TYPE] [--tube MM | --line LINE] [INSTALLATION] [--json] FREQUENCY...
-       tolvera --measured FILE [--antenna TYPE] [--tube MM | --line LINE] [--json] [FREQUENCY]
-       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--antenna TYPE] [--tube MM | --line LINE] [--json] FREQUENCY
+       tolvera --predict [--antenna TYPE] [--tube MM | --line LINE] [INSTALLATION] [--save-s1p FILE] [--deck FILE] [--json] FREQUENCY...
+       tolvera --measured FILE [--through CABLE:METRES] [--antenna TYPE] [--tube MM | --line LINE] [--json] [FREQUENCY]
+       tolvera --sweep PORT [--points N] [--save FILE.s1p] [--through CABLE:METRES] [--antenna TYPE] [--tube MM | --line LINE] [--json] FREQUENCY
+       tolvera --calibrate PORT short|open|load [--points N] (--range LOW,HIGH | FREQUENCY)
 </source>
         <translation>用法：tolvera [--help | --version | 频率...]
-      tolvera --predict [--antenna 类型] [--tube 毫米 | --line 馈线] [安装] [--json] 频率...
-      tolvera --measured 文件 [--antenna 类型] [--tube 毫米 | --line 馈线] [--json] [频率]
-      tolvera --sweep 端口 [--points 点数] [--save 文件.s1p] [--antenna 类型] [--tube 毫米 | --line 馈线] [--json] 频率
+      tolvera --predict [--antenna 类型] [--tube 毫米 | --line 馈线] [安装] [--save-s1p 文件] [--deck 文件] [--json] 频率...
+      tolvera --measured 文件 [--through 电缆:米] [--antenna 类型] [--tube 毫米 | --line 馈线] [--json] [频率]
+      tolvera --sweep 端口 [--points 点数] [--save 文件.s1p] [--through 电缆:米] [--antenna 类型] [--tube 毫米 | --line 馈线] [--json] 频率
+      tolvera --calibrate 端口 short|open|load [--points 点数] (--range 低,高 | 频率)
 </translation>
     </message>
     <message>
@@ -1690,6 +1720,14 @@ from 0.95 to 1.05 times the frequency and prints what --measured prints.
   --sweep PORT   sweep an analyser
   --points N     points of the sweep (as many as the analyser gives in one scan)
   --save FILE    save the sweep as Touchstone
+  --through CABLE:METRES  the coax between analyser and antenna, taken out:
+                 rg58:15, or vf=0.66,db100=10.5@145:15 for a cable of your own
+  --calibrate PORT STANDARD  sweep a short, an open or a load at the cable&apos;s
+                 end, for an analyser that sends raw ratios (a V2)
+  --range LOW,HIGH  the calibration&apos;s range in MHz
+  --save-s1p FILE  the predicted curve as Touchstone, the corrected one
+                 beside it (FILE-corrected.s1p)
+  --deck FILE    the NEC-2 deck of the model as solved
   --antenna TYPE the type of antenna: %1 (j, the J the window calculates, if not given)
   --tube MM      the tube&apos;s outside diameter in mm (15 if not given)
   --line LINE    the two-wire line it is cut from (slimjim, twinlead): %2,
@@ -1725,6 +1763,14 @@ Where it stands (INSTALLATION, with --predict):
   --sweep 端口   用分析仪扫频
   --points 点数  扫频点数（默认为分析仪一次扫描的点数）
   --save 文件    把扫频保存为 Touchstone 文件
+  --through 电缆:米  分析仪与天线之间的同轴电缆，从测量中除去：
+                 rg58:15，自定电缆写作 vf=0.66,db100=10.5@145:15
+  --calibrate 端口 标准件  在电缆末端扫描短路、开路或负载件，
+                 用于发送原始比值的分析仪（V2）
+  --range 低,高  校准的频率范围（MHz）
+  --save-s1p 文件  把预测曲线保存为 Touchstone，修正后的曲线在旁边
+                 （文件-corrected.s1p）
+  --deck 文件    把求解的模型保存为 NEC-2 卡片文件
   --antenna 类型 天线类型：%1（不给出时为 j，即主窗口计算的 J 型天线）
   --tube 毫米    管材外径（毫米，默认 15）
   --line 馈线    制作所用的双线馈线（slimjim、twinlead）：%2，

@@ -53,8 +53,15 @@ PredictionWindowTexts predictionWindow()
         Tolvera::tr("Cannot read the measured file"),
         Tolvera::tr("No results yet: press \"calculate\" in the main window first"),
         Tolvera::tr("Antenna t&ype:"),
+        Tolvera::tr("Export… (&A)"),
+        Tolvera::tr("export the prediction"),
+        Tolvera::tr("Export the prediction"),
+        Tolvera::tr("Touchstone, as calculated and corrected (*.s1p);;NEC-2 deck of the model (*.nec)"),
+        Tolvera::tr("Cannot export the prediction"),
     };
 }
+
+QString exported(const QStringList &files) { return Tolvera::tr("exported: %1").arg(files.join(Tolvera::tr(", "))); }
 
 QString simulating(const QString &frequency) { return Tolvera::tr("Simulating %1 MHz with nec2c…").arg(frequency); }
 

@@ -39,8 +39,12 @@ struct PredictionWindowTexts
     QString import, importSpoken, importTitle, importFilter, cannotImport;
     QString noResults;
     QString antennaType;
+    // The prediction handed on: its curves as Touchstone, its model as a NEC-2 deck.
+    QString exportButton, exportSpoken, exportTitle, exportFilter, cannotExport;
 };
 PredictionWindowTexts predictionWindow();
+// "已导出：j145.s1p，j145-corrected.s1p"
+QString exported(const QStringList &files);
 // "正在用 nec2c 计算 145 MHz……"
 QString simulating(const QString &frequency);
 // "预测完成：145 MHz，管径 15.00 毫米"

@@ -165,4 +165,10 @@ QString takenOut(const rf::Line &line, double mhz);
 // "as measured at the analyser, the line left in".
 QString asMeasured();
 
+// What a file handed on to another program says of the model in it, a
+// line each: the antenna, its lengths, its conductor, where it stands, the
+// segments. In English and untranslated: NEC-2 programs and analyser
+// software read their comments as plain ASCII.
+QStringList modelComments(const antenna::Prediction &p, bool corrected);
+
 } // namespace words
