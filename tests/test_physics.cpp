@@ -435,8 +435,23 @@ void TestPhysics::cutAndTapBringTheSwrDown()
     auto trimmed = built;
     for (const auto &[letter, mm] : cut.mm)
         trimmed.set(letter, built[letter] - mm);
-    const double after = solvedAlone(trimmed).swrAt(145);
+    const auto once = solvedAlone(trimmed);
+    const double after = once.swrAt(145);
     QVERIFY2(after < 1.3, qPrintable(QStringLiteral("SWR %1 after %2").arg(after).arg(words::cutAdvice(cut))));
+
+    // Swept again as it now is, nearly matched, by the same prediction
+    // (the builder typed nothing new): what is advised then is a touch, not
+    // a new antenna, and leaves it no worse.
+    const auto second = document.advice(rf::measurement(QStringLiteral("simulated again"), {}, once));
+    if (const auto *touch = std::get_if<antenna::Cut>(&second)) {
+        for (const auto &[letter, mm] : touch->mm)
+            QVERIFY2(std::abs(mm) < 10, qPrintable(words::cutAdvice(*touch)));
+        auto twice = trimmed;
+        for (const auto &[letter, mm] : touch->mm)
+            twice.set(letter, trimmed[letter] - mm);
+        const double swr = solvedAlone(twice).swrAt(145);
+        QVERIFY2(swr < std::max(1.3, after), qPrintable(QStringLiteral("SWR %1 after %2").arg(swr).arg(words::cutAdvice(*touch))));
+    }
 }
 
 // A type added as a file of its own, with no row in the program's table:

@@ -522,24 +522,32 @@ void TestTrimLog::cutAndTap_data()
     QTest::addColumn<double>("resonance");
     QTest::addColumn<double>("ohms");
     QTest::addColumn<std::complex<double>>("perMmUp");
-    QTest::newRow("low and too high an impedance: cut, tap down") << 144.0 << 70.0 << std::complex<double>(2.5, -1.5);
-    QTest::newRow("high and too low: add, tap up") << 146.5 << 35.0 << std::complex<double>(2.5, -1.5);
+    QTest::addColumn<bool>("tapped"); // false: the tap stays, the cut alone is advised
+    QTest::newRow("low and too high an impedance: cut, tap down")
+        << 144.0 << 70.0 << std::complex<double>(2.5, -1.5) << true;
+    QTest::newRow("high and too low: add, tap up") << 146.5 << 35.0 << std::complex<double>(2.5, -1.5) << true;
     QTest::newRow("on frequency, mismatched: the tap's reactance undone by a cut")
-        << 145.0 << 80.0 << std::complex<double>(2.5, 1.0);
-    QTest::newRow("a tap that moves the resistance only") << 143.5 << 30.0 << std::complex<double>(4, 0);
-    QTest::newRow("on frequency and matched: nothing") << 145.0 << 50.0 << std::complex<double>(2.5, -1.5);
+        << 145.0 << 80.0 << std::complex<double>(2.5, 1.0) << true;
+    QTest::newRow("a tap that moves the resistance only") << 143.5 << 30.0 << std::complex<double>(4, 0) << true;
+    QTest::newRow("SWR 1.3: still worth a move") << 145.0 << 65.0 << std::complex<double>(2.5, -1.5) << true;
+    QTest::newRow("on frequency and matched: the tap stays") << 145.0 << 50.0 << std::complex<double>(2.5, -1.5) << false;
+    QTest::newRow("nearly matched, off frequency: the tap stays")
+        << 144.0 << 55.0 << std::complex<double>(2.5, -1.5) << false;
 }
 
 // The cut and the tap move advised, made on the antenna, bring its
-// impedance at f to 50 ohms.
+// impedance at f to 50 ohms; a match of 1.2 or better keeps its tap.
 void TestTrimLog::cutAndTap()
 {
     QFETCH(double, resonance);
     QFETCH(double, ohms);
     QFETCH(std::complex<double>, perMmUp);
+    QFETCH(bool, tapped);
     Circuit j{resonance, ohms, perMmUp};
     const auto cut = antenna::cutAndTapFor(j.sweep(), 145, j.sensitivity());
-    QVERIFY(cut.has_value());
+    QCOMPARE(cut.has_value(), tapped);
+    if (!tapped)
+        return;
     QCOMPARE(cut->tap, 'C');
     QCOMPARE(cut->mm.back().first, 'C');
     QVERIFY(std::abs((*cut)['B'] - 0.332 * (*cut)['A']) < 1e-9);

@@ -38,10 +38,20 @@ std::optional<std::complex<double>> TapFigure::at(double mhz) const
     });
 }
 
+namespace {
+
+// Below this the tap stays where it is: a builder does not move it for
+// less, and a slope taken of the antenna before its last moves would send
+// it off to match what is nearly matched already.
+constexpr double tapWorthMoving = 1.2;
+
+} // namespace
+
 std::optional<Cut> cutAndTapFor(const rf::OnePort &measured, double targetMhz, const Sensitivity &sensitivity)
 {
     const double mhzPerMm = sensitivity.trim.mhzPer10mm / 10; // for each mm off the trim figure's dimension
-    if (measured.size() < 2 || !std::isfinite(mhzPerMm) || mhzPerMm == 0)
+    if (measured.size() < 2 || !std::isfinite(mhzPerMm) || mhzPerMm == 0
+        || measured.summary().best.swr <= tapWorthMoving)
         return std::nullopt;
     // Every point of the sweep, and three between each two, as the one the
     // cut brings to f: the tap's move that brings it nearest 50 ohms, and

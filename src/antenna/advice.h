@@ -69,7 +69,8 @@ struct Sensitivity
 // along in frequency by the trim figure, so the point of it that will sit
 // at f is chosen, and the tap moves the impedance there. The tap's letter
 // in the cut, its millimetres cut off (negative: the tap moves up). None
-// where no point of the sweep can be brought there.
+// where no point of the sweep can be brought there, or where the sweep's
+// lowest SWR is 1.2 or less: the tap then stays.
 std::optional<Cut> cutAndTapFor(const rf::OnePort &measured, double targetMhz, const Sensitivity &sensitivity);
 
 // Why no cut is advised for a sweep: no target frequency, no trim figure
