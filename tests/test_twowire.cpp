@@ -259,6 +259,12 @@ private slots:
             << antennaOf(slim, {1473, 491, 26, 48, 20}, tube) << 145.0 << int(K::TubeTooThick) << 20.0 * 2 / 3;
         QTest::newRow("Slim Jim of ribbon: D too close for its wire")
             << antennaOf(slim, {1240, 413, 26, 48, 1}, ribbon) << 145.0 << int(K::WireTooThick) << 2.0 / 3;
+        QTest::newRow("Slim Jim: a spacing a hair wide, its wire thinner still")
+            << antennaOf(slim, {1473, 491, 26, 48, 0.01}, Conductor::tube(0.001)) << 145.0 << int(K::BadLengths) << 0.0;
+        QTest::newRow("twin-lead J: a line a hair wide")
+            << antennaOf(twin, {1395, 413, 6.5, 38, 0.01},
+                         Conductor{Conductor::Kind::Line, 0.001, 0.01, 0.8, 0, 1})
+            << 145.0 << int(K::BadLengths) << 0.0;
         QTest::newRow("twin-lead J as calculated")
             << antennaOf(twin, {1395, 413, 6.5, 38, 7.5}, ribbon) << 145.0 << -1 << 0.0;
         QTest::newRow("twin-lead J, no notch") << antennaOf(twin, {1395, 413, 0, 38, 7.5}, ribbon) << 145.0 << -1 << 0.0;

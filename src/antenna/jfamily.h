@@ -21,6 +21,15 @@ namespace antenna::jfamily {
 // 0.2 dB (README).
 inline constexpr int segmentsPerWavelength = 85;
 
+// More segments than this and nec2c would run for hours: a spacing a
+// hair wide cut into thirds of itself near the feed. Such an antenna is
+// refused (a well-made one has a few hundred).
+inline constexpr int mostSegments = 1500;
+
+// Whether a model so cut can be run: nec2c can take it, in a time that
+// means something.
+bool runnable(const Structure &structure);
+
 // As the J: beyond these the antenna is kilometres tall or smaller than a
 // grain of rice, and nec2c's numbers lose meaning.
 inline constexpr double lowestMhz = 0.01;

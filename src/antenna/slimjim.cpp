@@ -101,7 +101,7 @@ public:
             return tapAbove ? Problem::of(Problem::Kind::TapAboveStub) : badLengths(*this);
         if (auto problem = conductorRefusal(*this, j.conductor, j.d))
             return problem;
-        if (!antennaStructure(antenna, segmentation(antenna, mhz, 1)).isValid())
+        if (!jfamily::runnable(antennaStructure(antenna, segmentation(antenna, mhz, 1))))
             return badLengths(*this);
         return std::nullopt;
     }

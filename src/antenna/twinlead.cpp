@@ -103,7 +103,7 @@ public:
             return problem;
         // What passes the rules and still leaves nec2c nothing to take:
         // lengths too small for metres in a double.
-        if (!antennaStructure(antenna, segmentation(antenna, mhz, 1)).isValid())
+        if (!jfamily::runnable(antennaStructure(antenna, segmentation(antenna, mhz, 1))))
             return badLengths(*this);
         return std::nullopt;
     }
