@@ -88,9 +88,14 @@ sys.exit(0 if drop(s) == drop(m) and s["device"]["port"] == "COM7" and s["device
     exit 1
 echo "PASS: a NanoVNA on COM7 swept, its figures as the same data's from a file"
 
+# A fresh Wine server for the window: what the test programs before left
+# running in it (their nec2c, a console run) kept the first window from
+# appearing within a minute, where alone it takes seconds.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 wine "$exe" >/dev/null 2>&1 &
 app=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tolvera$' | head -1) ||
+window=$(timeout 90 xdotool search --sync --onlyvisible --name '^Tolvera$' | head -1) ||
     fail "no window titled Tolvera appeared"
 sleep 1
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
