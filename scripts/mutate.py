@@ -34,11 +34,11 @@ entry that marks them equivalent, for when they are.
 
 import argparse
 import dataclasses
-import importlib.util
 import json
 import os
 import random
 import re
+import runpy
 import shutil
 import signal
 import subprocess
@@ -639,14 +639,13 @@ def layer_of(path):
 
 def hand_mutants(tree):
     """The hand-written mutants of scripts/mutants.py, as a further source."""
-    spec = importlib.util.spec_from_file_location("tolvera_hand_mutants", tree / "scripts" / "mutants.py")
-    if spec is None or not (tree / "scripts" / "mutants.py").exists():
+    listed = tree / "scripts" / "mutants.py"
+    if not listed.exists():
         return []
-    module = importlib.util.module_from_spec(spec)
-    sys.dont_write_bytecode = True  # no __pycache__ in the working tree
-    spec.loader.exec_module(module)
+    # Run as a file, not imported: no __pycache__ in the working tree.
+    hand = runpy.run_path(str(listed), run_name="tolvera_hand_mutants")
     found = []
-    for ident, path, original, mutated, _ in module.MUTANTS:
+    for ident, path, original, mutated, _ in hand["MUTANTS"]:
         text = (tree / path).read_text(encoding="utf-8")
         start = text.find(original)
         if start < 0 or text.count(original) != 1:
