@@ -646,6 +646,9 @@ def hand_mutants(tree):
     hand = runpy.run_path(str(listed), run_name="tolvera_hand_mutants")
     found = []
     for ident, path, original, mutated, _ in hand["MUTANTS"]:
+        if not (tree / path).exists():
+            print(f"hand mutant {ident}: {path} is gone; left out", file=sys.stderr)
+            continue
         text = (tree / path).read_text(encoding="utf-8")
         start = text.find(original)
         if start < 0 or text.count(original) != 1:
