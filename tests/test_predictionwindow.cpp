@@ -310,25 +310,46 @@ void TestPredictionWindow::typeChosen_data()
 {
     QTest::addColumn<QStringList>("chosen"); // the types chosen in turn in 天线类型
     QTest::addColumn<double>("tube"); // typed into the box first
-    QTest::addColumn<bool>("line"); // the last one is of two-wire line, the tube box idle
+    QTest::addColumn<QString>("builtOf"); // then chosen in 材料 (empty: left as the type has it)
+    QTest::addColumn<QList<double>>("own"); // an own line's vf, spacing and wire, typed in that order
+    QTest::addColumn<bool>("line"); // the last one is of two-wire line, the tube box hidden
     QTest::addColumn<double>("wire"); // mm: the tube, or the line's wire
-    QTest::newRow("Slim Jim: of the tube in the box") << QStringList{"slimjim"} << 20.0 << false << 20.0;
-    QTest::newRow("twin-lead J: of 300-ohm ribbon") << QStringList{"twinlead"} << 0.0 << true << 0.81;
-    QTest::newRow("twin-lead J, then the Slim Jim: the tube again")
-        << QStringList{"twinlead", "slimjim"} << 20.0 << false << 20.0;
-    QTest::newRow("twin-lead J, then the J: the tube again") << QStringList{"twinlead", "j"} << 0.0 << false << 15.0;
+    QTest::addColumn<double>("vf"); // the line's (1 for a tube)
+    const QList<double> none;
+    QTest::newRow("Slim Jim: of the tube in the box")
+        << QStringList{"slimjim"} << 20.0 << QString() << none << false << 20.0 << 1.0;
+    QTest::newRow("twin-lead J: of 300-ohm ribbon")
+        << QStringList{"twinlead"} << 0.0 << QString() << none << true << 0.81 << 0.80;
+    QTest::newRow("twin-lead J of window line")
+        << QStringList{"twinlead"} << 0.0 << "window450" << none << true << 1.02 << 0.90;
+    QTest::newRow("Slim Jim of ladder line")
+        << QStringList{"slimjim"} << 0.0 << "ladder600" << none << true << 2.0 << 0.98;
+    QTest::newRow("twin-lead J of a line of one's own")
+        << QStringList{"twinlead"} << 0.0 << "own" << QList<double>{0.91, 12, 1.6} << true << 1.6 << 0.91;
+    QTest::newRow("an own line's wire stops at two thirds of its spacing")
+        << QStringList{"twinlead"} << 0.0 << "own" << QList<double>{0.85, 6, 5} << true << 4.0 << 0.85;
+    QTest::newRow("twin-lead J, then the Slim Jim: still of the ribbon")
+        << QStringList{"twinlead", "slimjim"} << 20.0 << QString() << none << true << 0.81 << 0.80;
+    QTest::newRow("Slim Jim of window line, then the J: the tube again")
+        << QStringList{"slimjim", "j"} << 20.0 << "window450" << none << false << 20.0 << 1.0;
+    QTest::newRow("twin-lead J, then the J: the tube again")
+        << QStringList{"twinlead", "j"} << 0.0 << QString() << none << false << 15.0 << 1.0;
 }
 
 // A type chosen in the window is predicted as it is made: of the tube in
 // the box where it is bent from tube, of ribbon where it is cut from line
-// only (as --antenna twinlead alone), never refused for the conductor the
-// type before it had; its diagram and lengths are its own.
+// only (as --antenna twinlead alone), of the line chosen in 材料 where the
+// type takes one, never refused for the conductor the type before it had;
+// its diagram and lengths are its own.
 void TestPredictionWindow::typeChosen()
 {
     QFETCH(QStringList, chosen);
     QFETCH(double, tube);
+    QFETCH(QString, builtOf);
+    QFETCH(QList<double>, own);
     QFETCH(bool, line);
     QFETCH(double, wire);
+    QFETCH(double, vf);
     auto *window = predicted145();
     QVERIFY(window);
     auto *box = window->findChild<QDoubleSpinBox *>("tube");
@@ -338,17 +359,44 @@ void TestPredictionWindow::typeChosen()
         QTRY_VERIFY_WITH_TIMEOUT(!window->isRunning(), 30000);
     }
     auto *types = window->findChild<QComboBox *>("antennaType");
+    auto *material = window->findChild<QComboBox *>("builtOf");
+    const auto made = [&] {
+        return !window->isRunning() && window->prediction() && window->prediction()->asCut.type->id() == chosen.back()
+               && window->prediction()->asCut.conductor.diameter == wire;
+    };
     for (const auto &id : chosen) {
         types->setCurrentIndex(types->findData(id));
+        if (&id == &chosen.back() || builtOf.isEmpty())
+            continue;
         QTRY_VERIFY_WITH_TIMEOUT(!window->isRunning() && window->prediction()
                                      && window->prediction()->asCut.type->id() == id,
                                  60000);
+        // The line chosen for the first type, then the next one.
+        material->setCurrentIndex(material->findData(builtOf));
+        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isRunning(), 60000);
     }
+    if (chosen.size() == 1 && !builtOf.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isRunning(), 60000);
+        QVERIFY2(material->findData(builtOf) >= 0, qPrintable(builtOf));
+        material->setCurrentIndex(material->findData(builtOf));
+        if (!own.isEmpty()) {
+            window->findChild<QDoubleSpinBox *>("lineVelocityFactor")->setValue(own[0]);
+            window->findChild<QDoubleSpinBox *>("lineSpacing")->setValue(own[1]);
+            window->findChild<QDoubleSpinBox *>("lineWire")->setValue(own[2]);
+        }
+        QTest::qWait(500);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(made(), 60000);
     const auto &p = *window->prediction();
     const auto status = window->findChild<QLabel *>("status")->text();
     QCOMPARE(p.asCut.conductor.kind == antenna::Conductor::Kind::Line, line);
-    QCOMPARE(p.asCut.conductor.diameter, wire);
-    QCOMPARE(box->isEnabled(), !line);
+    QCOMPARE(p.asCut.conductor.velocityFactor, vf);
+    if (!own.isEmpty())
+        QCOMPARE(p.asCut.conductor.spacing, own[1]);
+    QCOMPARE(box->isVisibleTo(window), !line);
+    // The J and the collinear J are of tube only: nothing to choose.
+    QCOMPARE(material->isEnabled(), p.asCut.type->takes(antenna::Conductor::Kind::Line));
     QVERIFY2(status.contains(line ? QStringLiteral("速度因子") : rt::format00(wire)), qPrintable(status));
     QVERIFY2(window->findChild<QLabel *>("swrAtF")->text().startsWith(QStringLiteral("145 MHz 处驻波比")),
              qPrintable(window->findChild<QLabel *>("swrAtF")->text() + " | " + status));

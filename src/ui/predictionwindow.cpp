@@ -11,6 +11,7 @@
 #include "state/document.h"
 #include "ui/accessible.h"
 #include "ui/analyserpanel.h"
+#include "ui/conductorchoice.h"
 #include "ui/currentplot.h"
 #include "ui/installationgroup.h"
 #include "ui/layout.h"
@@ -82,31 +83,17 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     top->addWidget(typeLabel);
     top->addWidget(antennaType);
     top->addSpacing(12);
-    auto *tubeLabel = new QLabel(said.tube, this);
-    tube = new QDoubleSpinBox(this);
-    tube->setObjectName(QStringLiteral("tube"));
-    tube->setRange(0.1, 1000);
-    tube->setDecimals(1);
-    tube->setSingleStep(0.5);
-    tube->setValue(document->inputs().conductor.kind == antenna::Conductor::Kind::Tube
-                       ? document->inputs().conductor.diameter
-                       : antenna::defaultTube);
-    tube->setEnabled(document->inputs().conductor.kind == antenna::Conductor::Kind::Tube);
-    tube->setSuffix(said.millimetres);
-    tube->setAccessibleName(said.tubeSpoken);
-    tubeLabel->setBuddy(tube);
-    tubeLabel->setAccessibleName(said.tubeName);
+    // What it is made of, as its type takes: a tube, a line, a line of one's own.
+    conductor = new ConductorChoice(this);
+    conductor->choose(*document->inputs().type, document->inputs().conductor);
+    top->addWidget(conductor);
     status = textLabel(this);
     status->setObjectName(QStringLiteral("status"));
     progress = new QProgressBar(this);
     progress->setRange(0, 100);
     progress->setAccessibleName(said.progress);
     progress->hide();
-    top->addWidget(tubeLabel);
-    top->addWidget(tube);
-    top->addSpacing(12);
-    top->addWidget(status, 1);
-    top->addWidget(progress);
+    top->addStretch(1);
     auto *import = new QPushButton(said.import, this);
     import->setObjectName(QStringLiteral("importMeasured"));
     import->setAccessibleName(said.importSpoken);
@@ -128,6 +115,11 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     setTabOrder(smithSwitch, import); // as they stand, left to right
     setTabOrder(import, exportButton);
     layout->addLayout(top);
+    // What the window is doing, on a line of its own: the type's boxes take the top one.
+    auto *doing = new QHBoxLayout;
+    doing->addWidget(status, 1);
+    doing->addWidget(progress);
+    layout->addLayout(doing);
 
     // The controls down the left, the plots and figures beside them.
     auto *body = new QHBoxLayout;
@@ -222,7 +214,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     tubeEdited.setSingleShot(true);
     tubeEdited.setInterval(400);
     connect(&tubeEdited, &QTimer::timeout, this, &PredictionWindow::simulate);
-    connect(tube, &QDoubleSpinBox::valueChanged, &tubeEdited, qOverload<>(&QTimer::start));
+    connect(conductor, &ConductorChoice::changed, &tubeEdited, qOverload<>(&QTimer::start));
     connect(installation, &InstallationGroup::changed, &tubeEdited, qOverload<>(&QTimer::start));
     connect(antennaType, &QComboBox::currentIndexChanged, this, &PredictionWindow::chooseType);
     connect(document, &state::Document::changed, this, [this](state::Document::Changes what) {
@@ -298,14 +290,8 @@ void PredictionWindow::chooseType()
     auto inputs = document->inputs();
     inputs.type = type;
     inputs.asBuilt.reset();
-    // The window has the tube's box and no line's: a type bent from tube is
-    // of the tube in it, one cut from line only of 300-ohm ribbon, as on
-    // the command line, and the box waits meanwhile.
-    if (type->takes(antenna::Conductor::Kind::Tube))
-        inputs.conductor = antenna::Conductor::tube(tube->value());
-    else if (!type->takes(inputs.conductor.kind))
-        inputs.conductor = antenna::lineKinds().front().conductor();
-    tube->setEnabled(inputs.conductor.kind == antenna::Conductor::Kind::Tube);
+    conductor->setType(*type);
+    inputs.conductor = conductor->conductor();
     document->setInputs(inputs);
     installation->showCalculated();
     diagram->setType(*type);
@@ -316,9 +302,7 @@ void PredictionWindow::chooseType()
 void PredictionWindow::takeInputs()
 {
     auto inputs = document->inputs();
-    // The box is a tube's: a line the antenna is cut from stays as chosen.
-    if (inputs.conductor.kind == antenna::Conductor::Kind::Tube)
-        inputs.conductor = antenna::Conductor::tube(tube->value());
+    inputs.conductor = conductor->conductor();
     installation->fill(inputs);
     document->setInputs(inputs);
 }

@@ -35,6 +35,7 @@ namespace ui {
 
 class AnalyserPanel;
 class Announcer;
+class ConductorChoice;
 class CurrentPlot;
 class ElevationPlot;
 class InstallationGroup;
@@ -105,7 +106,7 @@ private:
     QTimer tubeEdited; // a pause in typing, then the simulation
 
     QComboBox *antennaType = nullptr;
-    QDoubleSpinBox *tube = nullptr;
+    ConductorChoice *conductor = nullptr;
     TypeDiagramView *diagram = nullptr;
     InstallationGroup *installation = nullptr;
     AnalyserPanel *analyserPanel = nullptr;

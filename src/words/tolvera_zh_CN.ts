@@ -1802,6 +1802,54 @@ Where it stands (INSTALLATION, with --predict):
         <source>--tube and --line: the antenna is made of one of them</source>
         <translation>--tube 与 --line：天线只用其中一种材料制作</translation>
     </message>
+    <message>
+        <source>&amp;Built of:</source>
+        <translation>材料(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>built of</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>管材</translation>
+    </message>
+    <message>
+        <source>Own two-wire line</source>
+        <translation>自定义双线</translation>
+    </message>
+    <message>
+        <source>line velocity factor</source>
+        <translation>馈线速度因子</translation>
+    </message>
+    <message>
+        <source>wire </source>
+        <translation>线径 </translation>
+    </message>
+    <message>
+        <source>wire diameter mm</source>
+        <translation>线径 毫米</translation>
+    </message>
+    <message>
+        <source>spacing </source>
+        <translation>线距 </translation>
+    </message>
+    <message>
+        <source>line spacing centre to centre mm</source>
+        <translation>线距（中心距） 毫米</translation>
+    </message>
+    <message>
+        <source>300-ohm ribbon</source>
+        <translation>300 欧扁平馈线</translation>
+    </message>
+    <message>
+        <source>450-ohm window line</source>
+        <translation>450 欧窗口线</translation>
+    </message>
+    <message>
+        <source>600-ohm ladder line</source>
+        <translation>600 欧明线</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -61,6 +61,32 @@ PredictionWindowTexts predictionWindow()
     };
 }
 
+ConductorTexts conductor()
+{
+    return {
+        Tolvera::tr("&Built of:"),
+        Tolvera::tr("built of"),
+        Tolvera::tr("Tube"),
+        Tolvera::tr("Own two-wire line"),
+        Tolvera::tr("line velocity factor"),
+        Tolvera::tr("wire "),
+        Tolvera::tr("wire diameter mm"),
+        Tolvera::tr("spacing "),
+        Tolvera::tr("line spacing centre to centre mm"),
+    };
+}
+
+QString lineName(QStringView id)
+{
+    if (id == u"ribbon300")
+        return Tolvera::tr("300-ohm ribbon");
+    if (id == u"window450")
+        return Tolvera::tr("450-ohm window line");
+    if (id == u"ladder600")
+        return Tolvera::tr("600-ohm ladder line");
+    return id.toString();
+}
+
 QString exported(const QStringList &files) { return Tolvera::tr("exported: %1").arg(files.join(Tolvera::tr(", "))); }
 
 QString simulating(const QString &frequency) { return Tolvera::tr("Simulating %1 MHz with nec2c…").arg(frequency); }

@@ -43,6 +43,18 @@ struct PredictionWindowTexts
     QString exportButton, exportSpoken, exportTitle, exportFilter, cannotExport;
 };
 PredictionWindowTexts predictionWindow();
+
+// What the antenna is made of: a tube, one of the lines, or a line of one's own.
+struct ConductorTexts
+{
+    QString builtOf, builtOfSpoken;
+    QString tube, ownLine;
+    QString velocityFactorSpoken;
+    QString wirePrefix, wireSpoken, spacingPrefix, spacingSpoken;
+};
+ConductorTexts conductor();
+// A line of the table by its id: "300 欧扁平馈线".
+QString lineName(QStringView id);
 // "已导出：j145.s1p，j145-corrected.s1p"
 QString exported(const QStringList &files);
 // "正在用 nec2c 计算 145 MHz……"
