@@ -67,7 +67,7 @@ import json, sys
 [p] = json.load(open(sys.argv[1]))
 keys = {"antenna", "frequency_mhz", "tube_mm", "sweep", "swr_at_f", "z_at_f", "best", "swr2_band_mhz", "gain_dbi",
         "corrected", "mhz_per_10mm_of_A", "installation", "coax_current", "mast_current", "takeoff_deg",
-        "gain_5deg_dbi", "free_space", "ground_plane"}
+        "gain_5deg_dbi", "free_space", "ground_plane", "trim"}
 def fail(what):
     print("FAIL: --predict --json:", what)
     sys.exit(1)
@@ -84,6 +84,8 @@ if set(p["corrected"]) != set("ABCDE") or p["corrected"]["D"] != 46.25 or p["cor
 c = p["corrected"]
 if abs(c["E"] - (c["A"] + c["B"] + 20)) > 0.011 or not 0.5 < p["mhz_per_10mm_of_A"] < 1.5 or len(p["z_at_f"]) != 2:
     fail(f"E {c['E']}, trim {p['mhz_per_10mm_of_A']}")
+if p["trim"] != {"letter": "A", "in_proportion": ["B"], "mhz_per_10mm": p["mhz_per_10mm_of_A"]}:
+    fail(f"trim {p['trim']}")
 band = p["swr2_band_mhz"]
 if band is not None and not (len(band) == 2 and band[0] < p["best"]["mhz"] < band[1]):
     fail(f"band {band}")
@@ -115,6 +117,17 @@ ok = (i == {"ground": "average", "height_m": 10, "mast_mm": None, "coax_mm": 5, 
       and all(0 <= m <= 10 for m, _ in c["profile"]) and len(c["profile"]) > 20 and 0 <= p["takeoff_deg"] < 15
       and p["free_space"]["best"]["mhz"] != p["best"]["mhz"] and p["ground_plane"]["gain_dbi"] > 3)
 sys.exit(0 if ok else "FAIL: --predict with an installation: " + sys.argv[1][:600])' "$out" || exit 1
+    # Another type: its own letters corrected, the trim figure named by the
+    # letter it is of (the J's key kept beside it).
+    out=$("${nodisplay[@]}" "$bin" --predict --json --antenna collinear 145) ||
+        { echo "FAIL: --predict --antenna collinear exits with $?"; exit 1; }
+    /usr/bin/python3 -c '
+import json, sys
+[p] = json.loads(sys.argv[1])
+ok = (p["antenna"] == "collinear" and set(p["corrected"]) == set("BCLSWUDE")
+      and p["trim"] == {"letter": "U", "in_proportion": ["L", "S"], "mhz_per_10mm": p["mhz_per_10mm_of_A"]}
+      and 0.3 < p["trim"]["mhz_per_10mm"] < 1.5)
+sys.exit(0 if ok else "FAIL: --predict --antenna collinear: " + sys.argv[1][:300] + str(p["trim"]))' "$out" || exit 1
     # A height too great for 145 MHz but not for 7: the one refused, the other printed.
     status=0
     out=$("${nodisplay[@]}" LC_ALL=C "$bin" --predict --height 50 145 7 2>"$errors") || status=$?

@@ -74,6 +74,19 @@ QJsonValue groundPlaneJson(const std::optional<antenna::PatternFigures> &g)
                        {QStringLiteral("gain_5deg_dbi"), rounded(g->at5Dbi, 2)}};
 }
 
+// The trim figure named for any type: 10 mm off its first resonant
+// dimension, the others of them cut in proportion.
+QJsonObject trimJson(const antenna::Prediction &p)
+{
+    const auto resonant = p.asCut.type->resonant();
+    QJsonArray others;
+    for (const char letter : resonant.sliced(1))
+        others.append(QString(QLatin1Char(letter)));
+    return {{QStringLiteral("letter"), QString(QLatin1Char(resonant.front()))},
+            {QStringLiteral("in_proportion"), others},
+            {QStringLiteral("mhz_per_10mm"), rounded(p.mhzPer10mm, 4)}};
+}
+
 QJsonObject toJson(const antenna::Prediction &p)
 {
     const auto figures = p.figures();
@@ -96,6 +109,7 @@ QJsonObject toJson(const antenna::Prediction &p)
         {QStringLiteral("gain_dbi"), rounded(p.strongest().dbi, 2)},
         {QStringLiteral("corrected"), lengthsJson(p.corrected, true)},
         {QStringLiteral("mhz_per_10mm_of_A"), rounded(p.mhzPer10mm, 4)},
+        {QStringLiteral("trim"), trimJson(p)},
         {QStringLiteral("installation"), installationJson(p)},
         {QStringLiteral("coax_current"), currentJson(p.coaxCurrent)},
         {QStringLiteral("mast_current"), currentJson(p.mastCurrent)},
