@@ -260,11 +260,19 @@ private slots:
         QTest::newRow("Slim Jim of ribbon: D too close for its wire")
             << antennaOf(slim, {1240, 413, 26, 48, 1}, ribbon) << 145.0 << int(K::WireTooThick) << 2.0 / 3;
         QTest::newRow("Slim Jim: a spacing a hair wide, its wire thinner still")
-            << antennaOf(slim, {1473, 491, 26, 48, 0.01}, Conductor::tube(0.001)) << 145.0 << int(K::BadLengths) << 0.0;
+            << antennaOf(slim, {1473, 491, 26, 48, 0.01}, Conductor::tube(0.001)) << 145.0 << int(K::TooManySegments)
+            << 0.0;
         QTest::newRow("twin-lead J: a line a hair wide")
             << antennaOf(twin, {1395, 413, 6.5, 38, 0.01},
                          Conductor{Conductor::Kind::Line, 0.001, 0.01, 0.8, 0, 1})
-            << 145.0 << int(K::BadLengths) << 0.0;
+            << 145.0 << int(K::TooManySegments) << 0.0;
+        // On 160 m the stub below the tap is metres long: ribbon's fine
+        // segments there are too many to run, ladder line's are not.
+        const auto ladder = lineNamed("ladder600");
+        QTest::newRow("Slim Jim of ribbon on 160 m")
+            << antennaOf(slim, slim.startFor(1.8, ribbon), ribbon) << 1.8 << int(K::TooManySegments) << 0.0;
+        QTest::newRow("twin-lead J of ladder line on 160 m")
+            << antennaOf(twin, twin.startFor(1.8, ladder), ladder) << 1.8 << -1 << 0.0;
         QTest::newRow("twin-lead J as calculated")
             << antennaOf(twin, {1395, 413, 6.5, 38, 7.5}, ribbon) << 145.0 << -1 << 0.0;
         QTest::newRow("twin-lead J, no notch") << antennaOf(twin, {1395, 413, 0, 38, 7.5}, ribbon) << 145.0 << -1 << 0.0;

@@ -65,6 +65,15 @@ int segmentsOf(double length, double longest, double shortest, int least, bool o
 
 bool runnable(const Structure &structure) { return structure.isValid() && structure.segments() <= mostSegments; }
 
+std::optional<Problem> modelRefusal(const AntennaType &type, const Structure &structure)
+{
+    if (!structure.isValid())
+        return badLengths(type);
+    if (structure.segments() > mostSegments)
+        return Problem::of(Problem::Kind::TooManySegments);
+    return std::nullopt;
+}
+
 double zoneTop(double c, double top, double d) { return c + std::min(d, (top - c) / 3); }
 
 NearFeed nearFeed(double c, double top, double d, double thick, double longest, int refinement)

@@ -101,9 +101,7 @@ public:
             return tapAbove ? Problem::of(Problem::Kind::TapAboveStub) : badLengths(*this);
         if (auto problem = conductorRefusal(*this, j.conductor, j.d))
             return problem;
-        if (!jfamily::runnable(antennaStructure(antenna, segmentation(antenna, mhz, 1))))
-            return badLengths(*this);
-        return std::nullopt;
+        return jfamily::modelRefusal(*this, antennaStructure(antenna, segmentation(antenna, mhz, 1)));
     }
 
     // As the J: no segment longer than 1/85 of a wavelength, none

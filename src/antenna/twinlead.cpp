@@ -101,11 +101,7 @@ public:
             return tapAbove ? Problem::of(Problem::Kind::TapAboveStub) : badLengths(*this);
         if (auto problem = conductorRefusal(*this, t.line, t.d))
             return problem;
-        // What passes the rules and still leaves nec2c nothing to take:
-        // lengths too small for metres in a double.
-        if (!jfamily::runnable(antennaStructure(antenna, segmentation(antenna, mhz, 1))))
-            return badLengths(*this);
-        return std::nullopt;
+        return jfamily::modelRefusal(*this, antennaStructure(antenna, segmentation(antenna, mhz, 1)));
     }
 
     // No segment longer than 1/85 of a wavelength, none shorter

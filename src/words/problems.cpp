@@ -3,6 +3,7 @@
 
 #include "words/words.h"
 
+#include "antenna/jfamily.h"
 #include "antenna/types.h"
 #include "words/antennas.h"
 
@@ -81,6 +82,11 @@ QString problem(const antenna::Problem &p)
     case Kind::BadLine:
         return Tolvera::tr("the line's wire and spacing must be numbers above 0 (mm), its velocity factor above 0 "
                            "and at most 1");
+    case Kind::TooManySegments:
+        return Tolvera::tr("cannot model it: at this frequency the line is so close against the antenna's length "
+                           "that the model would take more than %1 segments; a line spaced wider, or a higher "
+                           "frequency")
+            .arg(antenna::jfamily::mostSegments);
     }
     return {};
 }
