@@ -402,6 +402,13 @@ void TestPredictionWindow::typeChosen()
              qPrintable(window->findChild<QLabel *>("swrAtF")->text() + " | " + status));
     QCOMPARE(window->findChild<ui::TypeDiagramView *>("diagram")->type(), p.asCut.type);
     QCOMPARE(window->findChild<QLabel *>("lengthA")->text().simplified().left(2), QStringLiteral("A "));
+    // The boxes as built show the lengths of what it is made of now: left at
+    // another's, the next change would model them as the builder's own.
+    QVERIFY(!p.asBuilt);
+    for (const char letter : p.asCut.type->letters()) {
+        const auto *built = window->findChild<QDoubleSpinBox *>(QStringLiteral("built%1").arg(QLatin1Char(letter)));
+        QVERIFY2(built && std::abs(built->value() - p.asCut[letter]) < 0.006, qPrintable(QString(QLatin1Char(letter))));
+    }
 }
 
 // Two controls on one Alt+letter: Qt then only moves the focus between

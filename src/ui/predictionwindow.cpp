@@ -214,7 +214,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     tubeEdited.setSingleShot(true);
     tubeEdited.setInterval(400);
     connect(&tubeEdited, &QTimer::timeout, this, &PredictionWindow::simulate);
-    connect(conductor, &ConductorChoice::changed, &tubeEdited, qOverload<>(&QTimer::start));
+    connect(conductor, &ConductorChoice::changed, this, &PredictionWindow::chooseConductor);
     connect(installation, &InstallationGroup::changed, &tubeEdited, qOverload<>(&QTimer::start));
     connect(antennaType, &QComboBox::currentIndexChanged, this, &PredictionWindow::chooseType);
     connect(document, &state::Document::changed, this, [this](state::Document::Changes what) {
@@ -297,6 +297,19 @@ void PredictionWindow::chooseType()
     diagram->setType(*type);
     if (isVisible())
         simulate();
+}
+
+void PredictionWindow::chooseConductor()
+{
+    // Whether the boxes as built were typed is judged against the lengths
+    // of what it was made of; untyped, they follow what it is made of now.
+    auto inputs = document->inputs();
+    installation->fill(inputs);
+    inputs.conductor = conductor->conductor();
+    document->setInputs(inputs);
+    if (!inputs.asBuilt)
+        installation->showCalculated();
+    tubeEdited.start();
 }
 
 void PredictionWindow::takeInputs()

@@ -97,6 +97,9 @@ private:
     void takeInputs();
     // Another type chosen: its lengths as built start again, its diagram shows.
     void chooseType();
+    // Another tube, line or line's figure: the lengths as calculated for it
+    // in the boxes as built, unless the builder typed their own there.
+    void chooseConductor();
 
     state::Document *document;
     antenna::SolverFactory makeSolver;
