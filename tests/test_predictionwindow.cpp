@@ -405,6 +405,9 @@ void TestPredictionWindow::typeChosen()
     // The boxes as built show the lengths of what it is made of now: left at
     // another's, the next change would model them as the builder's own.
     QVERIFY(!p.asBuilt);
+    const auto &curves = window->findChild<ui::SwrPlot *>("swrPlot")->chart().curves;
+    QVERIFY(curves.size() >= 2);
+    QCOMPARE(curves[1].label, line ? QStringLiteral("按馈线修正") : QStringLiteral("按管径修正"));
     for (const char letter : p.asCut.type->letters()) {
         const auto *built = window->findChild<QDoubleSpinBox *>(QStringLiteral("built%1").arg(QLatin1Char(letter)));
         QVERIFY2(built && std::abs(built->value() - p.asCut[letter]) < 0.006, qPrintable(QString(QLatin1Char(letter))));

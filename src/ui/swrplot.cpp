@@ -53,7 +53,11 @@ SwrChart chartOf(const std::optional<antenna::Prediction> &p, const std::vector<
         chart.to = band.last();
         const QString there = p->installation.isBare() ? QString() : said.whereItStands;
         chart.curves = {{p->feed, (p->asBuilt ? said.asBuilt : said.asCalculated) + there, formulaBlue, Qt::SolidLine, 2},
-                        {p->correctedFeed, said.corrected + there, correctedGreen, Qt::DashLine, 2}};
+                        {p->correctedFeed,
+                         (p->asCut.conductor.kind == antenna::Conductor::Kind::Line ? said.correctedForLine
+                                                                                     : said.corrected)
+                             + there,
+                         correctedGreen, Qt::DashLine, 2}};
         if (p->freeSpace) // the same antenna alone, for comparison
             chart.curves.push_back({*p->freeSpace, said.freeSpace, freeSpaceGrey, Qt::DotLine, 1.5});
     }

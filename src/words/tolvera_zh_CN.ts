@@ -1854,6 +1854,10 @@ Where it stands (INSTALLATION, with --predict):
         <source>cannot model it: at this frequency the line is so close against the antenna&apos;s length that the model would take more than %1 segments; a line spaced wider, or a higher frequency</source>
         <translation>无法建模：在此频率下，馈线的线距相对天线长度太小，模型需要超过 %1 段；请改用线距更宽的馈线，或更高的频率</translation>
     </message>
+    <message>
+        <source>corrected for the line</source>
+        <translation>按馈线修正</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

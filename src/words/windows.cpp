@@ -287,6 +287,7 @@ PlotTexts plots()
         Tolvera::tr("as built"),
         Tolvera::tr(", where it stands"),
         Tolvera::tr("corrected for the tube"),
+        Tolvera::tr("corrected for the line"),
         Tolvera::tr("the same antenna in free space"),
         Tolvera::tr("measured"),
         Tolvera::tr("elevation pattern"),

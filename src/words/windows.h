@@ -134,7 +134,7 @@ QString cannotOpenLog(const QString &file);
 struct PlotTexts
 {
     QString swrName;
-    QString asCalculated, asBuilt, whereItStands, corrected, freeSpace, measured;
+    QString asCalculated, asBuilt, whereItStands, corrected, correctedForLine, freeSpace, measured;
     QString elevationName, elevationTitle, elevationOverGround;
     QString currentsName, coaxShield, mast, metresBelow, choke;
     QString diagramName;
