@@ -53,9 +53,10 @@ from pathlib import Path
 LAYER_TESTS = {
     "runtime": ["test_runtime", "test_calc"],  # numbers read and printed; the calculation on top
     "calc": ["test_calc", "test_mainwindow"],  # the formula; the window that shows it
-    "rf": ["test_rf", "test_touchstone", "test_trimlog", "test_golden"],  # one-ports, files, lines, calibration
+    "rf": ["test_rf", "test_touchstone", "test_trimlog", "test_golden", "test_app"],  # one-ports, files, lines,
+    # calibration; the command line that calibrates and sweeps
     "antenna": ["test_necmodel", "test_prediction", "test_installation", "test_trimlog", "test_physics",
-                "test_collinear", "test_golden"],  # the model, nec2c, the advice; every figure printed
+                "test_collinear", "test_twowire", "test_golden"],  # the model, nec2c, the advice; every figure printed
     "state": ["test_state", "test_trimlog", "test_physics", "test_predictionwindow", "test_analyserpanel"],
     "analyser": ["test_analyser", "test_golden"],  # the protocols on a pty; a live sweep printed
     "words": ["test_trimlog", "test_prediction", "test_mainwindow", "test_cutsheet", "test_golden"],

@@ -214,6 +214,11 @@ ROWS
 TOLVERA_NEC2C=/nonexistent/nec2c|--predict,145|tolvera: 145: nec2c is missing: install the nec2c package (sudo apt-get install nec2c)
 -|--tube,8,145|tolvera: --tube and --json go with --predict or --measured
 -|--ground,average,145|tolvera: --as-built, --ground, --height, --mast, --coax, --choke and --choke-at go with --predict
+-|--coax,5,145|tolvera: --as-built, --ground, --height, --mast, --coax, --choke and --choke-at go with --predict
+-|--platform,offscreen,--tube,8,145|tolvera: --tube and --json go with --predict or --measured
+-|--predict,--antenna,twinlead,--as-built,N=0,--height,0,145|tolvera: --height 0: the height is a number of metres above 0
+-|--calibrate,/dev/null,short,--height,3,145|tolvera: --calibrate takes a port, the standard (short, open or load), and a frequency or --range LOW,HIGH
+-|--calibrate,/dev/null,short,--save,x.s1p,145|tolvera: --calibrate takes a port, the standard (short, open or load), and a frequency or --range LOW,HIGH
 -|--predict,--ground,mud,145|tolvera: --ground mud: the ground is one of free, perfect, average, poor, good, sea
 -|--predict,--height,0,145|tolvera: --height 0: the height is a number of metres above 0
 -|--predict,--height=-3,145|tolvera: --height -3: the height is a number of metres above 0
@@ -263,6 +268,7 @@ ROWS
 --predict --antenna twinlead --as-built 1395,413,-1,38,7.5 145|tolvera: --as-built 1395,413,-1,38,7.5: the lengths A,B,N,C,D in mm, in this order or as A=… pairs, with 0 < C < B, B + N < A, N >= 0 and D > 0
 --predict --antenna twinlead --as-built N=1000 145|tolvera: 145: --as-built N=1000: cannot model it: the lengths must satisfy 0 < C < B, B + N < A, N >= 0 and D > 0
 --predict --antenna twinlead --as-built D=1 145|tolvera: 145: --as-built D=1: the line's wire is too thick for its spacing: the wires would come closer than a wire's radius, where the model means nothing; at most 0.67 mm
+--predict --antenna slimjim --as-built 1473,491,990,48,46 145|tolvera: --as-built 1473,491,990,48,46: the lengths A,B,G,C,D in mm, in this order or as A=… pairs, with 0 < C < B, B + G < A, G > 0 and D > 0
 --predict --antenna collinear --as-built A=1500 145|tolvera: --as-built A=1500: seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs
 --predict --antenna collinear --as-built 603.57,700,905.36,473.14,51.15,1048.58,51.15 145|tolvera: --as-built 603.57,700,905.36,473.14,51.15,1048.58,51.15: seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs
 --predict --antenna collinear --as-built 603.57,117.65,-905.36,473.14,51.15,1048.58,51.15 145|tolvera: --as-built 603.57,117.65,-905.36,473.14,51.15,1048.58,51.15: seven lengths B,C,L,S,W,U,D in mm, all above 0, with C < B, in this order or as B=… pairs
@@ -349,6 +355,31 @@ sys.exit(0 if ok else "FAIL: --sweep says " + sys.argv[1] + " where the file say
         [ "$status|$out|$(cat "$errors")" = "1||tolvera: $port: ${fault#*|}" ] && [ $((SECONDS - start)) -le 10 ] ||
             { echo "FAIL: --sweep with ${fault%%|*}: status $status, said: $out | $(cat "$errors")"; exit 1; }
     done
+    # A V2 calibrated from the command line: before, its raw sweep gets no
+    # advice; short, open and load each said as kept, the last making the
+    # calibration; after, the same sweep is the antenna's own.
+    calibrated() { "${nodisplay[@]}" XDG_DATA_HOME="$work/data" LC_ALL=C "$bin" "$@"; }
+    simulate --protocol v2 --model v2 --error-box on
+    raw=$(calibrated --sweep "$port" --json 145) || { echo "FAIL: --sweep of a V2 exits with $?"; exit 1; }
+    unsimulate
+    for step in "short|short swept and kept; still to sweep: open, 50-ohm load" \
+                "open|open swept and kept; still to sweep: 50-ohm load" \
+                "load|calibrated: NanoVNA-V2 from 137.750 to 152.250 MHz, 255 points; its sweeps there are corrected from now on"; do
+        simulate --protocol v2 --model v2 --error-box on --connect "${step%%|*}"
+        out=$(calibrated --calibrate "$port" "${step%%|*}" 145) || { echo "FAIL: --calibrate ${step%%|*} exits with $?"; exit 1; }
+        unsimulate
+        [ "$out" = "${step#*|}" ] || { echo "FAIL: --calibrate ${step%%|*} says: $out"; exit 1; }
+    done
+    simulate --protocol v2 --model v2 --error-box on
+    swept=$(calibrated --sweep "$port" --json 145) || { echo "FAIL: a calibrated sweep exits with $?"; exit 1; }
+    unsimulate
+    /usr/bin/python3 -c '
+import json, sys
+raw, s = (json.loads(t) for t in sys.argv[1:3])
+ok = (raw["calibration"] == "none" and "cut_mm" not in raw and s["calibration"] == "program"
+      and abs(s["best"]["mhz"] - 146.2) < 0.1 and abs(s["z_at_best"][0] - 60) < 0.5 and abs(s["z_at_best"][1]) < 0.5
+      and s["cut_mm"]["A"] < 0)
+sys.exit(0 if ok else "FAIL: a V2 before and after calibrating: " + sys.argv[1][:300] + " | " + sys.argv[2][:300])' "$raw" "$swept" || exit 1
     rm -rf "$work"
     echo "PASS: --version, --help, frequencies, predictions, sweeps and no display answered without a window"
     rm -f "$errors" "$errors".* # exec runs no EXIT trap

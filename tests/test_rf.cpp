@@ -9,6 +9,7 @@
 #include "rf/line.h"
 #include "rf/oneport.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -79,6 +80,8 @@ private slots:
     void calibrationRefuses();
     void calibrationKeptAndRead_data();
     void calibrationKeptAndRead();
+    void sweepsAfterCalibrating_data();
+    void sweepsAfterCalibrating();
     void lineTakenOut_data();
     void lineTakenOut();
     void lossFlattersTheSwr();
@@ -347,4 +350,55 @@ void TestRf::lineText()
 }
 
 QTEST_APPLESS_MAIN(TestRf)
+void TestRf::sweepsAfterCalibrating_data()
+{
+    QTest::addColumn<QString>("model"); // whose sweep comes after the V2 was calibrated
+    QTest::addColumn<bool>("byAnalyser"); // calibrated on the device
+    QTest::addColumn<int>("points"); // of the sweep (the calibration has 121 over 140-152 MHz)
+    QTest::addColumn<int>("calibrated"); // rf::Calibrated; -1: refused, calibrate again
+    QTest::newRow("the calibrated sweep: corrected") << "NanoVNA-V2" << false << 121 << int(rf::Calibrated::ByProgram);
+    QTest::newRow("other points: calibrate again") << "NanoVNA-V2" << false << 101 << -1;
+    QTest::newRow("another model, never calibrated: raw") << "LiteVNA" << false << 121 << int(rf::Calibrated::No);
+    QTest::newRow("an analyser calibrated on the device: as it came")
+        << "NanoVNA-H" << true << 121 << int(rf::Calibrated::ByAnalyser);
+}
+
+// The short, open and load swept one at a time, as the command line does:
+// each kept until the three are in, then the calibration made and kept,
+// and the sweeps after it corrected where they are the calibrated one.
+void TestRf::sweepsAfterCalibrating()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, byAnalyser);
+    QFETCH(int, points);
+    QFETCH(int, calibrated);
+    QTemporaryDir dir;
+    const rf::CalibrationStore store(dir.path());
+    const auto grid = antennaSweep();
+    const auto v2 = QStringLiteral("NanoVNA-V2");
+    auto progress = store.add(v2, rf::Standard::Open, rawOf(standard(1, grid)));
+    QVERIFY(!progress.made && !progress.error);
+    QCOMPARE(progress.wanted, (std::vector{rf::Standard::Short, rf::Standard::Load}));
+    progress = store.add(v2, rf::Standard::Short, rawOf(standard(-1, grid)));
+    QCOMPARE(progress.wanted, std::vector{rf::Standard::Load});
+    progress = store.add(v2, rf::Standard::Load, rawOf(standard(0, grid)));
+    QVERIFY(progress.made && !progress.error && progress.wanted.empty());
+    QVERIFY(store.knows(v2) && !store.knows(QStringLiteral("LiteVNA")));
+
+    const auto antenna = points == 121 ? antennaSweep() : antennaSweep(140, 152, points);
+    const auto raw = rawOf(antenna);
+    const auto swept = rf::corrected(store, model, byAnalyser, raw);
+    if (calibrated < 0) {
+        QVERIFY(std::holds_alternative<rf::CalibrationError>(swept));
+        QCOMPARE(std::get<rf::CalibrationError>(swept).kind, rf::CalibrationError::Kind::OtherSweep);
+        return;
+    }
+    QVERIFY(std::holds_alternative<rf::Corrected>(swept));
+    const auto &c = std::get<rf::Corrected>(swept);
+    QCOMPARE(int(c.calibrated), calibrated);
+    // Corrected, it is the antenna's own; otherwise the sweep as it came.
+    const auto &expected = c.calibrated == rf::Calibrated::ByProgram ? antenna : raw;
+    QVERIFY(largestDifference(c.sweep, expected) < 1e-9);
+}
+
 #include "test_rf.moc"

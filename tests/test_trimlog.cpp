@@ -615,7 +615,8 @@ void TestTrimLog::measuredTap()
         return;
     QCOMPARE(tap->letter, 'C');
     QVERIFY(tap->ohmsPerMm.size() > 20);
-    for (const double f : {143.2, 144.0, 144.9}) {
+    // Over all both sweeps cover, their edges too.
+    for (const double f : {143.0, 143.2, 144.0, 144.9, 145.0}) {
         const auto at = tap->at(f);
         QVERIFY(at);
         QVERIFY2(std::abs(*at - j.perMmUp) < 0.01, qPrintable(QStringLiteral("%1%2j at %3").arg(at->real()).arg(at->imag()).arg(f)));
