@@ -26,6 +26,11 @@ survives otherwise.
 
     scripts/mutate.py [--layer NAME ...] [--only FILE ...] [--per-layer N]
                       [--seed S] [-j N] [--hand] [--list] [--report FILE]
+                      [--again FILE]
+
+--again runs the mutants a file names (a report's "if equivalent:" lines,
+one a line) instead of a sample: the survivors of a run, once there are
+tests for them.
 
 The share caught per layer is killed by tests / (sampled - equivalent -
 killed by the compiler). Survivors are listed with the mutated line and the
@@ -898,6 +903,9 @@ def main():
     parser.add_argument("--hand", action="store_true",
                         help="also every hand-written mutant of scripts/mutants.py, beyond the sample")
     parser.add_argument("--list", action="store_true", help="print the sampled mutants, do not run them")
+    parser.add_argument("--again", metavar="FILE",
+                        help="instead of a sample, the mutants FILE names, a line each as a report's "
+                             "\"if equivalent:\" line (path | line | operator | occurrence): survivors run again")
     parser.add_argument("--report", metavar="FILE", help="also write the report as Markdown here")
     parser.add_argument("--keep", action="store_true", help="keep the temporary copy and its build")
     args = parser.parse_args()
@@ -908,6 +916,10 @@ def main():
     for name in args.layer or []:
         if name not in layers_present:
             sys.exit(f"no layer {name}: there are {', '.join(layers_present)}")
+    again = None
+    if args.again:
+        again = {line.strip().strip("`") for line in Path(args.again).read_text(encoding="utf-8").splitlines()
+                 if line.strip() and not line.lstrip().startswith("#")}
     by_layer = generate(source, args.layer, args.only)
     if args.hand:
         for m in hand_mutants(source):
@@ -930,6 +942,8 @@ def main():
         generated[layer] = len(pool)
         rng = random.Random(f"{args.seed}:{layer}")
         sample = pool if not args.per_layer or args.per_layer >= len(pool) else rng.sample(pool, args.per_layer)
+        if again is not None:
+            sample = [m for m in pool if m.key in again]
         sample = sorted(sample, key=lambda m: (m.path, m.start, m.op)) + hand
         if sample:
             layers[layer] = {"sample": sample}
