@@ -92,6 +92,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     progress = new QProgressBar(this);
     progress->setRange(0, 100);
     progress->setAccessibleName(said.progress);
+    progress->setFixedWidth(330);
     progress->hide();
     top->addStretch(1);
     auto *import = new QPushButton(said.import, this);
@@ -115,11 +116,6 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     setTabOrder(smithSwitch, import); // as they stand, left to right
     setTabOrder(import, exportButton);
     layout->addLayout(top);
-    // What the window is doing, on a line of its own: the type's boxes take the top one.
-    auto *doing = new QHBoxLayout;
-    doing->addWidget(status, 1);
-    doing->addWidget(progress);
-    layout->addLayout(doing);
 
     // The controls down the left, the plots and figures beside them.
     auto *body = new QHBoxLayout;
@@ -129,6 +125,11 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     body->addLayout(results, 1);
     layout->addLayout(body, 1);
     auto *charts = new QHBoxLayout;
+    // What the window is doing, above the controls: the type's boxes fill
+    // the top line, and the plots need the height.
+    status->setFixedWidth(330);
+    controls->addWidget(status);
+    controls->addWidget(progress);
     installation = new InstallationGroup(document, this);
     installation->setFixedWidth(330);
     controls->addWidget(installation);
@@ -186,7 +187,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     lettered->addLayout(lengths.column, 1);
     diagram = new TypeDiagramView(this);
     diagram->setObjectName(QStringLiteral("diagram"));
-    diagram->setFixedSize(60, 170);
+    diagram->setFixedSize(50, 140); // as tall as the lengths beside it, near enough
     diagram->setType(*document->inputs().type);
     lettered->addWidget(diagram, 0, Qt::AlignTop);
     right->addLayout(lettered);
