@@ -157,6 +157,8 @@ void TestCalc::calculate()
         QCOMPARE(calculated.mhz, rt::val(frequency).value);
         QCOMPARE(calculated.lengths, (calc::Lengths{rt::val(expected[0]).value, rt::val(expected[1]).value,
                                                      rt::val(expected[2]).value, rt::val(expected[3]).value}));
+        // And the J the model starts from at that frequency has the same.
+        QCOMPARE(calc::lengthsAt(calculated.mhz), std::optional(calculated.lengths));
     }
 }
 
