@@ -333,6 +333,8 @@ private slots:
     void corrected();
     void coaxTakenOut_data();
     void coaxTakenOut();
+    void figureTakenWhenTyped_data();
+    void figureTakenWhenTyped();
     void rawViewOneClickAway();
     void keptWithWhatWasTakenOut();
     void tapMovedOffTheAntennaNotKept();
@@ -506,6 +508,39 @@ void TestCalibration::coaxTakenOut()
     // The analyser's own figures are kept beside the feed's.
     QCOMPARE(live.measured.points.size(), live.data.points.size());
     QCOMPARE(live.measured.summary().best.swr, atAnalyser.best.swr);
+}
+
+void TestCalibration::figureTakenWhenTyped_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the cable's length") << "cableLength" << "25";
+    QTest::newRow("its velocity factor") << "ownVelocityFactor" << "0.7";
+    QTest::newRow("its loss") << "ownLoss" << "25";
+}
+
+// A figure of the line is taken out once it is typed (Return), not at each
+// digit: "25" would take out 2 m first, and a screen reader hear it.
+void TestCalibration::figureTakenWhenTyped()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    auto *cable = panel->findChild<QComboBox *>(QStringLiteral("cable"));
+    cable->setCurrentIndex(cable->findData(QStringLiteral("own")));
+    auto *figure = panel->findChild<QDoubleSpinBox *>(box);
+    QVERIFY(figure && figure->isVisibleTo(panel));
+    const auto line = [this] {
+        const auto &l = *document->through();
+        return QList<double>{l.metres, l.velocityFactor, l.lossDb100};
+    };
+    const auto before = line();
+    figure->setFocus();
+    QTest::keyClick(figure, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(figure, typed);
+    QCOMPARE(line(), before);
+    QTest::keyClick(figure, Qt::Key_Return);
+    QVERIFY(line() != before);
+    QVERIFY(line().contains(typed.toDouble()));
 }
 
 void TestCalibration::rawViewOneClickAway()
