@@ -8,8 +8,10 @@
 
 #include "antenna/collinear.h"
 #include "antenna/trimlog.h"
+#include "antenna/types.h"
 #include "runtime/format.h"
 #include "ui/cutsheet.h"
+#include "ui/typediagram.h"
 #include "state/document.h"
 #include "words/antennas.h"
 #include "words/words.h"
@@ -18,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace uitest;
@@ -83,6 +86,8 @@ private slots:
     void trimFigure_data();
     void trimFigure();
     void collinearCutSheet();
+    void diagramsAsDrawn_data();
+    void diagramsAsDrawn();
 
 private:
     StandIns standIns;
@@ -429,6 +434,40 @@ void TestCutSheet::collinearCutSheet()
         const QColor tube = image.pixelColor(at);
         QVERIFY2(tube.red() > 150 && tube.blue() < 100, qPrintable(tube.name()));
     }
+}
+
+void TestCutSheet::diagramsAsDrawn_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("letters"); // as a window shows it; without, as the cut sheet writes values there
+    for (const auto *type : antenna::antennaTypes()) {
+        for (const bool letters : {true, false})
+            QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(type->id(), letters ? QString() : QStringLiteral(", bare"))))
+                << QString(type->id()) << letters;
+    }
+}
+
+// Each type's diagram, drawn twice its size, against a picture of it that
+// was looked at: tubes, bends, gaps, the coax, the arrows and letters where
+// the builder measures.
+void TestCutSheet::diagramsAsDrawn()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the pictures are Linux's: Windows draws with its own font engine");
+#endif
+    QFETCH(QString, type);
+    QFETCH(bool, letters);
+    const auto &diagram = ui::diagramOf(*antenna::antennaType(type));
+    QImage drawn((diagram.size * 2).toSize(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        painter.scale(2, 2);
+        diagram.paint(painter, letters);
+    }
+    const auto unlike =
+        unlikePicture(drawn, QStringLiteral("diagram-%1%2.png").arg(type, letters ? QString() : QStringLiteral("-bare")));
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
 }
 
 int main(int argc, char *argv[]) { return uitest::run<TestCutSheet>(argc, argv); }

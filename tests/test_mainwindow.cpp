@@ -96,9 +96,7 @@ void TestMainWindow::looksAsItShould_data()
 }
 
 // The window as drawn, against a picture of it that was looked at: colours,
-// fonts, weights, alignment, artwork. Antialiasing may round differently on
-// another processor: a shade within 8 of 255 counts as the same, and at most
-// 10 of the 93,034 pixels may differ by more.
+// fonts, weights, alignment, artwork.
 void TestMainWindow::looksAsItShould()
 {
 #ifdef Q_OS_WIN
@@ -109,41 +107,8 @@ void TestMainWindow::looksAsItShould()
 
     box("MHZ")->setText(frequency);
     control<QPushButton>("MCount")->click();
-    const QImage actual = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString golden = QStringLiteral(TOLVERA_TEST_DATA "/") + picture;
-    if (qgetenv("TOLVERA_UPDATE_PICTURES") == "1") {
-        QVERIFY(actual.save(golden));
-        QSKIP(qPrintable(QStringLiteral("wrote %1: look at it before committing it").arg(golden)));
-    }
-    const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
-    QVERIFY2(!expected.isNull(), qPrintable(golden));
-    QCOMPARE(actual.size(), expected.size());
-
-    constexpr int shadeTolerance = 8;
-    QImage difference(actual.size(), QImage::Format_RGB32);
-    difference.fill(Qt::white);
-    qsizetype differing = 0;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            const int channel = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                          std::abs(qBlue(a) - qBlue(e))});
-            if (channel > shadeTolerance) {
-                ++differing;
-                difference.setPixel(x, y, qRgb(255, 0, 0));
-            }
-        }
-    }
-    const qsizetype allowed = 10;
-    if (differing > allowed) {
-        const QString stem = QDir::current().filePath(QFileInfo(picture).completeBaseName());
-        actual.save(stem + QStringLiteral("-actual.png"));
-        difference.save(stem + QStringLiteral("-difference.png"));
-        QFAIL(qPrintable(QStringLiteral("%1 of %2 pixels differ from %3 (at most %4 may): see %5-actual.png and "
-                                        "%5-difference.png")
-                             .arg(differing).arg(actual.width() * actual.height()).arg(golden).arg(allowed).arg(stem)));
-    }
+    const auto unlike = unlikePicture(form->grab().toImage(), picture);
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
 }
 
 void TestMainWindow::geometry_data()

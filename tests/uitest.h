@@ -21,7 +21,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -460,6 +463,58 @@ protected:
     std::unique_ptr<Form1> form;
     std::unique_ptr<BoxCloser> closer;
 };
+
+// A drawing against a picture of it that was looked at (tests/data), or
+// the picture written where TOLVERA_UPDATE_PICTURES=1 (look at it before
+// committing it). Antialiasing may round differently on another processor:
+// a shade within 8 of 255 counts as the same, and at most 10 pixels may
+// differ by more. Empty when alike; else why, with the drawing and its
+// difference saved in the working folder.
+inline QString unlikePicture(const QImage &drawn, const QString &picture)
+{
+    const QImage actual = drawn.convertToFormat(QImage::Format_RGB32);
+    const QString golden = QStringLiteral(TOLVERA_TEST_DATA "/") + picture;
+    if (qgetenv("TOLVERA_UPDATE_PICTURES") == "1")
+        return actual.save(golden) ? QString() : QStringLiteral("cannot write ") + golden;
+    const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
+    if (expected.isNull())
+        return QStringLiteral("no picture ") + golden;
+    if (actual.size() != expected.size())
+        return QStringLiteral("%1 is %2 × %3, the drawing %4 × %5")
+            .arg(golden)
+            .arg(expected.width())
+            .arg(expected.height())
+            .arg(actual.width())
+            .arg(actual.height());
+    constexpr int shadeTolerance = 8;
+    QImage difference(actual.size(), QImage::Format_RGB32);
+    difference.fill(Qt::white);
+    qsizetype differing = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            const int channel = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                          std::abs(qBlue(a) - qBlue(e))});
+            if (channel > shadeTolerance) {
+                ++differing;
+                difference.setPixel(x, y, qRgb(255, 0, 0));
+            }
+        }
+    }
+    const qsizetype allowed = 10;
+    if (differing <= allowed)
+        return {};
+    const QString stem = QDir::current().filePath(QFileInfo(picture).completeBaseName());
+    actual.save(stem + QStringLiteral("-actual.png"));
+    difference.save(stem + QStringLiteral("-difference.png"));
+    return QStringLiteral("%1 of %2 pixels differ from %3 (at most %4 may): see %5-actual.png and %5-difference.png")
+        .arg(differing)
+        .arg(actual.width() * actual.height())
+        .arg(golden)
+        .arg(allowed)
+        .arg(stem);
+}
 
 namespace detail {
 
