@@ -153,6 +153,8 @@ private slots:
     void keptGridFollowsWhatChanged();
     void linesStandOutOnDark_data();
     void linesStandOutOnDark();
+    void readableOnAnyDark_data();
+    void readableOnAnyDark();
 };
 
 void TestSmithDrawing::drawnWhereItsImpedanceIs_data()
@@ -421,6 +423,35 @@ void TestSmithDrawing::linesStandOutOnDark()
     }
     QVERIFY2(contrast(drawn, colours.background) >= 3, qPrintable(drawn.name()));
     QVERIFY(contrast(colours.line15, colours.background) >= 3 && contrast(colours.line20, colours.background) >= 3);
+}
+
+void TestSmithDrawing::readableOnAnyDark_data()
+{
+    QTest::addColumn<QColor>("background");
+    // Dark themes' bases, from black to a mid grey, and a blue and a brown.
+    for (int grey = 0; grey <= 120; grey += 8)
+        QTest::addRow("grey %d", grey) << QColor(grey, grey, grey);
+    QTest::newRow("navy") << QColor(20, 30, 70);
+    QTest::newRow("brown") << QColor(60, 40, 20);
+}
+
+// Whatever the dark theme's base, every colour the plots draw with is
+// lightened until it stands out from it (WCAG contrast 3 at least), and
+// no further than a step beyond.
+void TestSmithDrawing::readableOnAnyDark()
+{
+    QFETCH(QColor, background);
+    for (const QColor chosen : {QColor(0, 70, 200), QColor(0, 130, 60), QColor(110, 110, 150), QColor(0, 140, 0),
+                                QColor(200, 120, 0), QColor(200, 0, 0), QColor(210, 40, 0)}) {
+        const QColor drawn = ui::readableOn(chosen, background);
+        QVERIFY2(contrast(drawn, background) >= 3, qPrintable(chosen.name() + " → " + drawn.name()));
+        if (drawn != chosen) {
+            QColor lessLight = chosen;
+            while (lessLight.lighter(125) != drawn)
+                lessLight = lessLight.lighter(125);
+            QVERIFY2(contrast(lessLight, background) < 3, qPrintable(chosen.name() + " → " + drawn.name()));
+        }
+    }
 }
 
 // What the pointer is told over a curve.
