@@ -155,6 +155,8 @@ private slots:
     void linesStandOutOnDark();
     void readableOnAnyDark_data();
     void readableOnAnyDark();
+    void chartsAsDrawn_data();
+    void chartsAsDrawn();
 };
 
 void TestSmithDrawing::drawnWhereItsImpedanceIs_data()
@@ -452,6 +454,55 @@ void TestSmithDrawing::readableOnAnyDark()
             QVERIFY2(contrast(lessLight, background) < 3, qPrintable(chosen.name() + " → " + drawn.name()));
         }
     }
+}
+
+void TestSmithDrawing::chartsAsDrawn_data()
+{
+    QTest::addColumn<bool>("smith");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("SWR, printed") << false << false;
+    QTest::newRow("SWR, dark screen") << false << true;
+    QTest::newRow("Smith, printed") << true << false;
+    QTest::newRow("Smith, dark screen") << true << true;
+}
+
+// Both plots of three curves (solid, dashed, dotted, as the model's, the
+// corrected and the free-space ones are drawn), f marked, against pictures
+// that were looked at: grid, scale, curves, the legend's samples and names.
+void TestSmithDrawing::chartsAsDrawn()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the pictures are Linux's: Windows draws with its own font engine");
+#endif
+    QFETCH(bool, smith);
+    QFETCH(bool, dark);
+    ui::SwrChart chart{143, 147, 145, {}};
+    const std::pair<double, Qt::PenStyle> curves[] = {{144.6, Qt::SolidLine}, {145.0, Qt::DashLine}, {145.6, Qt::DotLine}};
+    const QColor colours[] = {QColor(0, 70, 200), QColor(0, 130, 60), QColor(110, 110, 150)};
+    for (std::size_t i = 0; i < std::size(curves); ++i) {
+        std::vector<rf::PortPoint> points;
+        for (int k = 0; k <= 40; ++k) {
+            const double mhz = 143 + k * 0.1, detune = mhz / curves[i].first - curves[i].first / mhz;
+            points.push_back({mhz, {55.0 - 5.0 * double(i), 400 * detune}});
+        }
+        chart.curves.push_back({rf::OnePort::ofImpedances(points), QStringLiteral("曲线%1").arg(i + 1), colours[i],
+                                curves[i].second, 2});
+    }
+    const QRectF rect(0, 0, 420, 360);
+    QImage drawn(rect.size().toSize(), QImage::Format_RGB32);
+    const auto chartColours = dark ? ui::screenColours(darkPalette()) : ui::printColours();
+    drawn.fill(chartColours.background);
+    {
+        QPainter painter(&drawn);
+        const QFont font = ui::qtFont(ui::Font::Default);
+        if (smith)
+            ui::paintSmithChart(painter, rect, chart, chartColours, font);
+        else
+            ui::paintSwrChart(painter, rect, chart, chartColours, font);
+    }
+    const auto unlike = unlikePicture(
+        drawn, QStringLiteral("%1-chart%2.png").arg(smith ? "smith" : "swr", dark ? "-dark" : ""));
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
 }
 
 // What the pointer is told over a curve.
