@@ -55,15 +55,13 @@ int segmentsOf(double length, double longest, double shortest, int least, bool o
     // In doubles first: a hair of a wire allows more segments than an int holds.
     double n = std::max(double(least), std::ceil(length / longest * (1 - 1e-9)));
     n = std::min(n, std::max(1.0, std::floor(length / shortest * (1 + 1e-9))));
-    // Past any model that can be run (runnable() refuses it), and within an int.
+    // Past any model that can be run (modelRefusal() refuses it), and within an int.
     n = std::min(n, double(10 * mostSegments));
     int count = int(n);
     if (odd && count % 2 == 0)
         --count;
     return odd ? refinement * (count - 1) + 1 : refinement * count;
 }
-
-bool runnable(const Structure &structure) { return structure.isValid() && structure.segments() <= mostSegments; }
 
 std::optional<Problem> modelRefusal(const AntennaType &type, const Structure &structure)
 {

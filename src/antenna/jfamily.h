@@ -26,12 +26,10 @@ inline constexpr int segmentsPerWavelength = 85;
 // refused (a well-made one has a few hundred).
 inline constexpr int mostSegments = 1500;
 
-// Whether a model so cut can be run: nec2c can take it, in a time that
-// means something.
-bool runnable(const Structure &structure);
-// Why it cannot: lengths too small for metres in a double (as lengths no
-// antenna of the type has), or a line so close against its lengths that
-// its fine segments near the feed come to more than can be run.
+// Why a model so cut cannot be run, where it cannot: lengths too small for
+// metres in a double (as lengths no antenna of the type has), or a line so
+// close against its lengths that its fine segments near the feed come to
+// more than nec2c takes in a time that means something.
 std::optional<Problem> modelRefusal(const AntennaType &type, const Structure &structure);
 
 // As the J: beyond these the antenna is kilometres tall or smaller than a
