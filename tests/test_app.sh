@@ -380,6 +380,21 @@ ok = (raw["calibration"] == "none" and "cut_mm" not in raw and s["calibration"] 
       and abs(s["best"]["mhz"] - 146.2) < 0.1 and abs(s["z_at_best"][0] - 60) < 0.5 and abs(s["z_at_best"][1]) < 0.5
       and s["cut_mm"]["A"] < 0)
 sys.exit(0 if ok else "FAIL: a V2 before and after calibrating: " + sys.argv[1][:300] + " | " + sys.argv[2][:300])' "$raw" "$swept" || exit 1
+    # Once the window is open, what Qt was asked to log is written while
+    # the calculator runs, not kept back until it closes.
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*.debug=true' \
+        XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$bin" 2>"$errors" &
+    running=$!
+    for _ in $(seq 100); do
+        [ -s "$errors" ] && break
+        sleep 0.1
+    done
+    alive=yes
+    kill -0 $running 2>/dev/null || alive=no
+    kill $running 2>/dev/null || true
+    wait $running 2>/dev/null || true
+    [ $alive = yes ] && grep -q '^qt\.qpa\.' "$errors" ||
+        { echo "FAIL: the running window's log (running: $alive): $(head -3 "$errors")"; exit 1; }
     rm -rf "$work"
     echo "PASS: --version, --help, frequencies, predictions, sweeps and no display answered without a window"
     rm -f "$errors" "$errors".* # exec runs no EXIT trap

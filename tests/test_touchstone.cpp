@@ -282,6 +282,8 @@ void TestTouchstone::badTouchstone()
     QCOMPARE(error.line, line);
     const auto said = words::touchstoneError(error, path);
     QVERIFY2(said.startsWith(name + (line ? QStringLiteral(" 第 %1 行：").arg(line) : QStringLiteral("："))), qPrintable(said));
+    if (kind == rf::TouchstoneError::Kind::TooLarge) // its size as a file manager gives it
+        QVERIFY2(said.contains(QStringLiteral("1024 MB")), qPrintable(said));
 }
 
 void TestTouchstone::s11OfTwoPorts_data()

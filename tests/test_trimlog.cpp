@@ -88,6 +88,8 @@ void TestTrimLog::cutAdvice_data()
     QTest::newRow("on the target") << 145.02 << 0.332 << "谐振已在目标频率上，无需修剪";
     QTest::newRow("resonating high, as much off both: add") << 146.2 << 1.0 << "A、B 各加长约 12 毫米";
     QTest::newRow("under half a millimetre: nothing") << 145.04 << 1.0 << "谐振已在目标频率上，无需修剪";
+    QTest::newRow("under a millimetre low: still a cut") << 144.92 << 1.0 << "A、B 各剪短约 1 毫米";
+    QTest::newRow("under a millimetre high: still an addition") << 145.08 << 1.0 << "A、B 各加长约 1 毫米";
 }
 
 void TestTrimLog::cutAdvice()
