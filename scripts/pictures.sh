@@ -10,7 +10,7 @@ bash scripts/deps.sh build
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target test_mainwindow test_cutsheet test_smithchart >/dev/null
 # The main window, each type's diagram, the SWR plot and the Smith chart.
-for test in "test_mainwindow looksAsItShould" "test_cutsheet diagramsAsDrawn" "test_smithchart"; do
+for test in "test_mainwindow looksAsItShould" "test_cutsheet diagramsAsDrawn" "test_cutsheet cutSheet" "test_smithchart"; do
     # shellcheck disable=SC2086 # the program and its test function
     TOLVERA_UPDATE_PICTURES=1 QT_QPA_PLATFORM=offscreen build/tests/$test | grep -E 'SKIP|FAIL' || true
 done

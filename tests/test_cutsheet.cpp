@@ -203,6 +203,17 @@ void TestCutSheet::cutSheet()
     // The tube, halfway up its long element, in the diagram's copper.
     const QColor tube = image.pixelColor(868, 834);
     QVERIFY2(tube.red() > 150 && tube.blue() < 100, qPrintable(tube.name()));
+#ifndef Q_OS_WIN // the pictures are Linux's
+    // The whole page against a picture of it that was looked at: heading,
+    // diagram, the table's rules and rows (dated as the picture is).
+    if (heading == QStringLiteral("J型天线  145 MHz")) {
+        auto dated = *sheet;
+        dated.date = QDate(2026, 12, 13);
+        QVERIFY(ui::saveCutSheet(dated, png));
+        const auto unlike = unlikePicture(QImage(png), QStringLiteral("cutsheet-j-145.png"));
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+    }
+#endif
 }
 
 // With a prediction for the results shown, the sheet carries the curve,

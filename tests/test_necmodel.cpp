@@ -56,6 +56,7 @@ Built built(const JPole &j, double mhz)
 
 Q_DECLARE_METATYPE(std::optional<Problem::Kind>)
 Q_DECLARE_METATYPE(antenna::Ground)
+Q_DECLARE_METATYPE(antenna::Structure)
 
 class TestNecModel : public QObject
 {
@@ -70,6 +71,8 @@ private slots:
     void deck();
     void structureDeck_data();
     void structureDeck();
+    void structureRefused_data();
+    void structureRefused();
     void readOutput_data();
     void readOutput();
     void runner_data();
@@ -245,6 +248,47 @@ void TestNecModel::structureDeck()
                                                "2 0.20000 0.00000 1.00000 0.20000 0.00000 1.50000 0.00300 4 6 9 2",
                                                "2 2 2 1.0000E+02 1.0000E-06 SERIES", "1 5.8000E+07 WIRE"})
         QVERIFY2(simplified.contains(line), qPrintable(line));
+}
+
+void TestNecModel::structureRefused_data()
+{
+    QTest::addColumn<antenna::Structure>("structure");
+    QTest::addColumn<bool>("valid");
+    // A half-wave wire fed in its middle segment, then each thing nec2c
+    // cannot run.
+    const auto dipole = [](int segments, antenna::Point to, double radius, antenna::Ground ground = {}) {
+        antenna::Structure s;
+        const int tag = s.addWire({0, 0, 1}, to, radius, segments, antenna::copper);
+        s.feedAt({tag, std::max(1, segments / 2 + 1)});
+        s.setGround(ground);
+        return s;
+    };
+    const antenna::Point top{0, 0, 2};
+    QTest::newRow("a sound one") << dipole(11, top, 0.001) << true;
+    auto another = dipole(11, top, 0.001);
+    another.addWire({0.5, 0, 1}, {0.5, 0, 2}, 0.001, 0, antenna::copper);
+    QTest::newRow("a second wire of no segments") << another << false;
+    QTest::newRow("a wire of no length") << dipole(11, {0, 0, 1}, 0.001) << false;
+    QTest::newRow("a wire of no radius") << dipole(11, top, 0) << false;
+    using G = antenna::Ground;
+    QTest::newRow("a wire into the ground") << dipole(11, {0, 0, -1}, 0.001, G{G::Kind::Perfect, 1, 0, G::Method::ReflectionCoefficient})
+                                            << false;
+    QTest::newRow("a ground of permittivity below 1")
+        << dipole(11, top, 0.001, G{G::Kind::Finite, 0.5, 0.005, G::Method::ReflectionCoefficient}) << false;
+    auto fedBeyond = dipole(11, top, 0.001);
+    fedBeyond.feedAt({1, 12});
+    QTest::newRow("fed on a segment the wire lacks") << fedBeyond << false;
+    auto loaded = dipole(11, top, 0.001);
+    loaded.addLoad(antenna::SeriesLoad{{1, 2}, -5, 0, 0});
+    QTest::newRow("a load of negative resistance") << loaded << false;
+}
+
+// What nec2c cannot run is never handed to it.
+void TestNecModel::structureRefused()
+{
+    QFETCH(antenna::Structure, structure);
+    QFETCH(bool, valid);
+    QCOMPARE(structure.isValid(), valid);
 }
 
 void TestNecModel::readOutput_data()

@@ -385,6 +385,14 @@ private slots:
         const auto s = *d.sensitivity();
         QVERIFY(std::abs(s.trim.mhzPer10mm - 1.5) < 1e-6);
         QCOMPARE(s.tap.at(145), std::complex<double>(2, -1)); // no tap move kept yet
+        // The tap moved up 4 mm alone, and the impedance with it: the
+        // builder's own tap figure from then on.
+        log.kept.push_back({QDateTime(QDate(2026, 12, 13), QTime(10, 20)), {{{'C', -4}}, 'C'}, {}, sweepAt(144.8)});
+        d.setTrimLog(log);
+        const auto own = log.measuredTap();
+        QVERIFY(own && own->at(145));
+        QCOMPARE(d.sensitivity()->tap.at(145), own->at(145));
+        QVERIFY(*own->at(145) != std::complex<double>(2, -1));
 
         Document without;
         without.setPrediction(model(0.9));
