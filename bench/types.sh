@@ -2,24 +2,25 @@
 # SPDX-FileCopyrightText: 2026 Tolvera developers
 # SPDX-License-Identifier: MIT
 # The J's relatives against the J, as a user runs them: `tolvera --predict`
-# of each at 145 MHz, in free space and where it stands (average ground,
-# 10 m, 5 mm coax), the commands taken in turn in each round; medians of
-# wall time and each one's ratio to the J's.
-#   bench/types.sh TOLVERA [runs]      (default 9)
+# of each at 145 MHz (or MHZ), in free space and where it stands (average
+# ground, 10 m, 5 mm coax), the commands taken in turn in each round;
+# medians of wall time and each one's ratio to the J's.
+#   bench/types.sh TOLVERA [runs] [MHZ]      (default 9 runs, 145 MHz)
 set -euo pipefail
 bin=$1
 runs=${2:-9}
+mhz=${3:-145}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 commands=(
-    "--predict 145"
-    "--predict --antenna slimjim 145"
-    "--predict --antenna slimjim --line ribbon300 145"
-    "--predict --antenna twinlead --line ribbon300 145"
-    "--predict --ground average --coax 5 145"
-    "--predict --antenna slimjim --ground average --coax 5 145"
-    "--predict --antenna twinlead --line ribbon300 --ground average --coax 5 145"
+    "--predict $mhz"
+    "--predict --antenna slimjim $mhz"
+    "--predict --antenna slimjim --line ribbon300 $mhz"
+    "--predict --antenna twinlead --line ribbon300 $mhz"
+    "--predict --ground average --coax 5 $mhz"
+    "--predict --antenna slimjim --ground average --coax 5 $mhz"
+    "--predict --antenna twinlead --line ribbon300 --ground average --coax 5 $mhz"
 )
 
 # Milliseconds of one run of the command, its output thrown away.

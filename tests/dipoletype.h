@@ -31,7 +31,7 @@ public:
     antenna::Segmentation segmentation(const antenna::Antenna &a, double mhz, int refinement) const override
     {
         const int count = std::max(11, int(std::ceil(a['L'] / (wavelengthMm(mhz) / 50))) | 1);
-        return {{refinement * (count - 1) + 1}};
+        return {{refinement * (count - 1) + 1}, {}};
     }
     antenna::Mounting build(antenna::Structure &s, const antenna::Antenna &a, const antenna::Segmentation &cut,
                             double bottom, bool) const override
@@ -42,7 +42,8 @@ public:
         s.feedAt({tag, count / 2 + 1});
         // The coax's shield meets the lower arm where the source segment ends.
         const double feedBottom = bottom + (top - bottom) * (count / 2) / count;
-        return {s.feed(), {0, 0, bottom}, {0, 0, feedBottom}, -1, count / 2, a.conductor.diameter};
+        return {s.feed(), {0, 0, bottom}, {0, 0, feedBottom}, -1, {{1, count / 2}},
+                a.conductor.diameter};
     }
     QByteArrayView resonant() const override { return "L"; }
 

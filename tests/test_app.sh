@@ -253,7 +253,7 @@ ROWS
 --predict --antenna twinlead --line vf=1.2,wire=1,spacing=5 145|tolvera: --line vf=1.2,wire=1,spacing=5: the velocity factor must be above 0 and at most 1
 --predict --antenna slimjim --line vf=0,wire=1,spacing=5 145|tolvera: --line vf=0,wire=1,spacing=5: the velocity factor must be above 0 and at most 1
 --predict --antenna twinlead --line vf=0.8,wire=5,spacing=6 145|tolvera: --line vf=0.8,wire=5,spacing=6: the line's wire is too thick for its spacing: the wires would come closer than a wire's radius, where the model means nothing; at most 4.00 mm
---predict --antenna slimjim --line ribbon300 1.8|tolvera: 1.8: --line ribbon300: cannot model it: at this frequency the line is so close against the antenna's length that the model would take more than 1500 segments; a line spaced wider, or a higher frequency
+--predict --antenna slimjim --line ribbon300 0.5|tolvera: 0.5: --line ribbon300: cannot model it: at this frequency its two sides are closer than 1/40000 of a wavelength, too close for NEC-2 against the antenna's length; a line spaced wider, or a higher frequency
 --predict --antenna twinlead --line vf=0.8,wire=-1,spacing=6 145|tolvera: --line vf=0.8,wire=-1,spacing=6: the wire's diameter must be a number above 0 (mm)
 --predict --antenna twinlead --line|tolvera: --line needs a line: one of ribbon300, window450, ladder600, or vf=V,wire=MM,spacing=MM (velocity factor, wire diameter, spacing centre to centre)
 --line ribbon300 145|tolvera: --line goes with --predict, --measured or --sweep

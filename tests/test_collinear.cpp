@@ -524,7 +524,7 @@ void TestCollinear::whereItStands()
     const auto &step = s.wire(built.wires.coaxStep);
     QCOMPARE(step.from, (antenna::Point{0, 0, 10 + c.c / 1000}));
     QVERIFY(std::abs(step.to.x + (5 + 15) / 1000.0) < 1e-12);
-    const auto &beside = s.wire(built.wires.coaxBeside);
+    const auto &beside = s.wire(built.wires.coaxBeside.back());
     QCOMPARE(beside.to.z, 10.0);
     QCOMPARE(s.wire(built.wires.coaxBelow.back()).to.z, 0.0);
     QVERIFY(built.wires.choke);

@@ -160,7 +160,8 @@ void TestInstallation::installedStructure()
         QCOMPARE(step.from, (antenna::Point{0, 0, h + j.c / 1000}));
         QCOMPARE(step.to, (antenna::Point{-out, 0, h + j.c / 1000}));
         QVERIFY(step.length() / step.segments >= j.tube / 1000); // no segment centre inside the tube
-        QCOMPARE(s.wire(w.coaxBeside).to.z, h);
+        QCOMPARE(w.coaxBeside.size(), 1u);
+        QCOMPARE(s.wire(w.coaxBeside.front()).to.z, h);
         QCOMPARE(s.wire(w.coaxBelow.front()).from, (antenna::Point{-out, 0, h}));
         QCOMPARE(s.wire(w.coaxBelow.back()).to, (antenna::Point{-out, 0, 0}));
         for (const int tag : w.coaxBelow)

@@ -494,9 +494,10 @@ void TestPrediction::problemTexts_data()
                                     << "管子太粗：两振子的间隙将小于管子的半径，模型没有意义；此频率下管径最大 30.8 毫米" << I::None;
     // The lengths are the builder's own where they were built otherwise (--as-built).
     QTest::newRow("lengths") << Problem::of(K::BadLengths) << "无法建模：尺寸须满足 0 < C < B < A，且 D > 0" << I::Lengths;
-    QTest::newRow("too many segments")
-        << Problem::of(K::TooManySegments)
-        << "无法建模：在此频率下，馈线的线距相对天线长度太小，模型需要超过 1500 段；请改用线距更宽的馈线，或更高的频率" << I::Line;
+    QTest::newRow("sides too close")
+        << Problem::of(K::SidesTooClose)
+        << "无法建模：在此频率下，两边的间距不到波长的 1/40000，相对天线长度太近，NEC-2 无法为它建模；请改用线距更宽的馈线，或更高的频率"
+        << I::Line;
     QTest::newRow("out of range") << Problem::outOfRange(0.0125, 2.5e6) << "无法建模：模型只计算 0.0125 至 2500000 MHz 之间的频率" << I::None;
     QTest::newRow("failed") << Problem::failed(QStringLiteral("crashed")) << "nec2c 运行失败：crashed" << I::None;
     QTest::newRow("timed out") << Problem::timedOut(60) << "nec2c 运行超过 60 秒，已停止" << I::None;

@@ -83,6 +83,10 @@ const std::map<QString, Row> &rows()
         {"Slim Jim, 300-ohm ribbon, 145 MHz", {&antenna::slimJimType(), lineNamed("ribbon300"), 145}},
         {"twin-lead J, 300-ohm ribbon, 145 MHz", {&antenna::twinLeadType(), lineNamed("ribbon300"), 145}},
         {"twin-lead J, 450-ohm window line, 50 MHz", {&antenna::twinLeadType(), lineNamed("window450"), 50}},
+        // On HF the stub below the tap is hundreds of spacings long.
+        {"twin-lead J, 300-ohm ribbon, 7 MHz", {&antenna::twinLeadType(), lineNamed("ribbon300"), 7}},
+        {"Slim Jim, 600-ohm ladder line, 7 MHz", {&antenna::slimJimType(), lineNamed("ladder600"), 7}},
+        {"twin-lead J, 450-ohm window line, 28 MHz", {&antenna::twinLeadType(), lineNamed("window450"), 28}},
     };
     return all;
 }
@@ -260,17 +264,19 @@ private slots:
         QTest::newRow("Slim Jim of ribbon: D too close for its wire")
             << antennaOf(slim, {1240, 413, 26, 48, 1}, ribbon) << 145.0 << int(K::WireTooThick) << 2.0 / 3;
         QTest::newRow("Slim Jim: a spacing a hair wide, its wire thinner still")
-            << antennaOf(slim, {1473, 491, 26, 48, 0.01}, Conductor::tube(0.001)) << 145.0 << int(K::TooManySegments)
+            << antennaOf(slim, {1473, 491, 26, 48, 0.01}, Conductor::tube(0.001)) << 145.0 << int(K::SidesTooClose)
             << 0.0;
         QTest::newRow("twin-lead J: a line a hair wide")
             << antennaOf(twin, {1395, 413, 6.5, 38, 0.01},
                          Conductor{Conductor::Kind::Line, 0.001, 0.01, 0.8, 0, 1})
-            << 145.0 << int(K::TooManySegments) << 0.0;
-        // On 160 m the stub below the tap is metres long: ribbon's fine
-        // segments there are too many to run, ladder line's are not.
+            << 145.0 << int(K::SidesTooClose) << 0.0;
+        // On 160 m ribbon's sides are 1/22,000 of a wavelength apart, and
+        // modelled; below 1 MHz they are too close.
         const auto ladder = lineNamed("ladder600");
         QTest::newRow("Slim Jim of ribbon on 160 m")
-            << antennaOf(slim, slim.startFor(1.8, ribbon), ribbon) << 1.8 << int(K::TooManySegments) << 0.0;
+            << antennaOf(slim, slim.startFor(1.8, ribbon), ribbon) << 1.8 << -1 << 0.0;
+        QTest::newRow("Slim Jim of ribbon at 0.5 MHz")
+            << antennaOf(slim, slim.startFor(0.5, ribbon), ribbon) << 0.5 << int(K::SidesTooClose) << 0.0;
         QTest::newRow("twin-lead J of ladder line on 160 m")
             << antennaOf(twin, twin.startFor(1.8, ladder), ladder) << 1.8 << -1 << 0.0;
         QTest::newRow("twin-lead J as calculated")
@@ -356,11 +362,21 @@ private slots:
     // (every 5°), is its efficiency, within 0.4 dB of 0 dB for copper.
     // NEC-2 fails it where a close pair is cut coarsely at the feed (the
     // twin-lead J of ribbon at λ/100 gives about -1 dB, and a feed resistance
-    // 15 % high).
-    void averageGain_data() { addRows(); }
+    // 15 % high), and where its segments along it are tens of spacings long
+    // (ribbon on 40 m at λ/85: +3 dB; cut at 4 spacings it holds, but takes
+    // thousands of segments). The prediction runs the test itself, and its
+    // model line says where it fails and by how much.
+    void averageGain_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("sound");
+        for (const auto &[name, row] : rows())
+            QTest::newRow(qPrintable(name)) << name << (name != "twin-lead J, 300-ohm ribbon, 7 MHz");
+    }
     void averageGain()
     {
         QFETCH(QString, row);
+        QFETCH(bool, sound);
         const auto &p = predicted(row);
         double sum = 0, weights = 0;
         for (const auto &g : p.pattern) {
@@ -372,8 +388,14 @@ private slots:
         }
         const double average = 10 * std::log10(sum / weights);
         qInfo("average gain %+.2f dB over %zu directions", average, p.pattern.size());
-        QVERIFY2(p.pattern.size() == std::size_t(antenna::allRound.count()) && std::abs(average) < 0.4,
-                 qPrintable(QStringLiteral("%1 dB").arg(average)));
+        QCOMPARE(p.pattern.size(), std::size_t(antenna::allRound.count()));
+        QVERIFY2((std::abs(average) < 0.4) == sound, qPrintable(QStringLiteral("%1 dB").arg(average)));
+        QVERIFY(p.averageGainDb() && std::abs(*p.averageGainDb() - average) < 0.005);
+        const auto model = words::figures(p, QString::number(p.mhz)).model;
+        const auto said = QStringLiteral("average gain test is off by %1%2 dB")
+                              .arg(average < 0 ? "-" : "+")
+                              .arg(std::abs(average), 0, 'f', 1);
+        QVERIFY2(model.contains(said) == !sound, qPrintable(model));
     }
 
     // The feed tap advised with the cut, as for the J: C is the tap. One
@@ -525,13 +547,20 @@ private slots:
         QCOMPARE(m.coaxFrom.z, bottom + c);
         QVERIFY(m.coaxDirection < 0);
         QCOMPARE(m.thickness, antenna.conductor.diameter);
-        // Below the tap on the stub's side, the coax's segments face the stub's.
-        int below = 0;
+        // Below the tap on the stub's side, the coax's segments face the
+        // stub's, stretch by stretch from the tap down.
+        std::vector<int> below, beside;
+        double along = 0;
         for (const auto &w : s.wires()) {
-            if (w.from.x == 0 && w.to.x == 0 && w.from.z == bottom && w.to.z == bottom + c)
-                below = w.segments;
+            if (w.from.x == 0 && w.to.x == 0 && w.from.z >= bottom && w.to.z <= bottom + c + 1e-12)
+                below.insert(below.begin(), w.segments);
         }
-        QCOMPARE(m.coaxBesideSegments, below);
+        for (const auto &stretch : m.coaxBeside) {
+            beside.push_back(stretch.segments);
+            along += stretch.share;
+        }
+        QCOMPARE(beside, below);
+        QVERIFY(std::abs(along - 1) < 1e-9);
         // A line's wires are loaded, a tube's not.
         QCOMPARE(s.distributedLoads().empty(), antenna.conductor.kind == Conductor::Kind::Tube);
     }

@@ -52,11 +52,24 @@ struct Antenna
     friend bool operator==(const Antenna &, const Antenna &) = default;
 };
 
+// A stretch of a straight piece, as its share of the piece's length, and
+// the segments it is cut into. Shares, not lengths: the correction cuts
+// an antenna of other lengths as it cut the first.
+struct Stretch
+{
+    double share = 1;
+    int segments = 1;
+
+    friend bool operator==(const Stretch &, const Stretch &) = default;
+};
+
 // How finely each part of an antenna is cut, in the type's own order of
-// parts: what its builder reads back.
+// parts: what its builder reads back. Parts cut finer towards an end are
+// given as their stretches, in order, in the type's own order of them.
 struct Segmentation
 {
     std::vector<int> counts;
+    std::vector<std::vector<Stretch>> graded;
 
     friend bool operator==(const Segmentation &, const Segmentation &) = default;
 };
@@ -71,7 +84,7 @@ struct Mounting
     Point clamp;              // a wire end, where a mast's clamp meets it
     Point coaxFrom;           // where the coax's shield leaves the antenna
     double coaxDirection = -1; // along x, away from the radiator
-    int coaxBesideSegments = 1; // from coaxFrom down to the bottom
+    std::vector<Stretch> coaxBeside; // from coaxFrom down to the bottom, cut as the side beside it
     double thickness = 0;     // mm: the conductor there, which the coax and the clamp clear
 };
 

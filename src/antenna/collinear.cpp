@@ -90,7 +90,8 @@ Segmentation generic(const CollinearSegmentation &n)
 {
     const auto &j = n.j;
     return {{j.bottom, j.shortBelowFeed, j.shortAboveFeed, j.longBelowFeed, j.longBesideShort, j.longTop, j.feed,
-             j.bottomToLong, n.stub, n.stubShort, n.stub, n.upper}};
+             j.bottomToLong, n.stub, n.stubShort, n.stub, n.upper},
+            {}};
 }
 
 CollinearSegmentation ofCollinear(const Segmentation &cut)
@@ -134,7 +135,7 @@ public:
         const auto w = addCollinear(s, c, n, bottom);
         s.feedAt(w.j.source(s));
         // The coax leaves the short leg at the feed, away from the radiator.
-        return {s.feed(), {c.d / 2000, 0, bottom}, s.wire(w.j.feed).from, -1, n.j.shortBelowFeed, c.tube};
+        return {s.feed(), {c.d / 2000, 0, bottom}, s.wire(w.j.feed).from, -1, {{1, n.j.shortBelowFeed}}, c.tube};
     }
     // The radiators and the stub set the resonance; the match's short leg
     // stays as the rule gives it. Scaled with them, B matched a little

@@ -199,7 +199,13 @@ InstalledStructure installedStructure(const Antenna &antenna, const Segmentation
         // long, so that no segment of it lies inside the antenna.
         const double x = coaxX(m, inst), y = m.coaxFrom.y, c = m.coaxFrom.z, radius = *inst.coax / 2000;
         w.coaxStep = s.addWire(m.coaxFrom, {x, y, c}, radius, 1, copper);
-        w.coaxBeside = s.addWire({x, y, c}, {x, y, h}, radius, m.coaxBesideSegments, copper);
+        // Beside the antenna its segments face the side's, stretch by stretch.
+        double from = c;
+        for (std::size_t i = 0; i < m.coaxBeside.size(); ++i) {
+            const double to = i + 1 == m.coaxBeside.size() ? h : from - m.coaxBeside[i].share * (c - h);
+            w.coaxBeside.push_back(s.addWire({x, y, from}, {x, y, to}, radius, m.coaxBeside[i].segments, copper));
+            from = to;
+        }
         for (std::size_t i = 0; i + 1 < cuts.size(); ++i)
             w.coaxBelow.push_back(
                 s.addWire({x, y, cuts[i]}, {x, y, cuts[i + 1]}, radius, segmentsBetween(cuts[i], cuts[i + 1]), copper));

@@ -100,7 +100,7 @@ struct InstalledWires
     int clamp = 0;                  // from the bend down to the mast
     std::vector<int> mast;          // the mast itself, down to the ground, in parts
     int coaxStep = 0;               // from the short element out to where the coax hangs
-    int coaxBeside = 0;             // down beside the antenna to its bottom
+    std::vector<int> coaxBeside;    // down beside the antenna to its bottom
     std::vector<int> coaxBelow;     // from its bottom down to the ground, cut at the mast's top and the choke
     std::optional<SegmentRef> choke;
 };

@@ -63,44 +63,87 @@ int segmentsOf(double length, double longest, double shortest, int least, bool o
     return odd ? refinement * (count - 1) + 1 : refinement * count;
 }
 
-std::optional<Problem> modelRefusal(const AntennaType &type, const Structure &structure)
+std::optional<Problem> modelRefusal(const AntennaType &type, const Structure &structure, double d, double mhz)
 {
+    if (d < closestOfWavelength * wavelength(mhz) * 1000)
+        return Problem::of(Problem::Kind::SidesTooClose);
     if (!structure.isValid())
         return badLengths(type);
     if (structure.segments() > mostSegments)
-        return Problem::of(Problem::Kind::TooManySegments);
+        return Problem::of(Problem::Kind::SidesTooClose);
     return std::nullopt;
 }
-
-double zoneTop(double c, double top, double d) { return c + std::min(d, (top - c) / 3); }
 
 NearFeed nearFeed(double c, double top, double d, double thick, double longest, int refinement)
 {
     NearFeed n;
-    const bool close = d < longest;
-    // Near the feed: a third of the spacing where the sides are close, as on the J otherwise.
-    const double fine = close ? std::max(thick, d / 3) : longest;
-    n.below = segmentsOf(c, fine, thick, 3, false, refinement);
-    n.across = segmentsOf(d, fine, thick, 3, false, refinement);
-    n.feed = segmentsOf(d, fine, thick, 3, true, refinement);
-    const double from = close ? zoneTop(c, top, d) : c;
-    if (close)
-        n.zone = segmentsOf(from - c, fine, thick, 1, false, refinement);
-    n.above = segmentsOf(top - from, longest, thick, 1, false, refinement);
+    if (d < longest) { // close: a third of the spacing near the feed and the short, growing away from them
+        const double fine = std::max(thick, d / 3);
+        n.below = graded(c, fine, longest, thick, refinement);
+        const double zone = std::min(d, (top - c) / 3), share = zone / (top - c);
+        n.above = {{share, segmentsOf(zone, fine, thick, 1, false, refinement)},
+                   {1 - share, segmentsOf(top - c - zone, longest, thick, 1, false, refinement)}};
+        n.across = segmentsOf(d, fine, thick, 3, false, refinement);
+        n.feed = segmentsOf(d, fine, thick, 3, true, refinement);
+    } else { // as on the J
+        n.below = {{1, segmentsOf(c, longest, thick, 3, false, refinement)}};
+        n.above = {{1, segmentsOf(top - c, longest, thick, 1, false, refinement)}};
+        n.across = segmentsOf(d, longest, thick, 3, false, refinement);
+        n.feed = segmentsOf(d, longest, thick, 3, true, refinement);
+    }
     return n;
 }
 
-std::vector<int> addSide(Structure &s, double x, double bottom, double c, double top, double d, double radius,
-                         int below, int zone, int above)
+std::vector<Stretch> graded(double length, double fine, double longest, double thick, int refinement)
 {
-    std::vector<double> at{0, c};
-    std::vector<int> counts{below};
-    if (zone > 0) {
-        at.push_back(zoneTop(c, top, d));
-        counts.push_back(zone);
+    constexpr int perStep = 3; // segments of each length at either end
+    std::vector<double> steps; // their lengths, from the ends inwards
+    double used = 0;
+    for (double step = fine; step < longest; step *= 2) {
+        const double left = length - used - 2 * perStep * step;
+        if (left < perStep * std::min(2 * step, longest))
+            break;
+        steps.push_back(step);
+        used += 2 * perStep * step;
     }
-    at.push_back(top);
-    counts.push_back(above);
+    if (steps.empty())
+        return {{1, segmentsOf(length, fine, thick, 3, false, refinement)}};
+    std::vector<Stretch> out;
+    for (const double step : steps)
+        out.push_back({perStep * step / length, perStep * refinement});
+    const double middle = length - used;
+    out.push_back({middle / length,
+                   segmentsOf(middle, std::min(2 * steps.back(), longest), thick, 1, false, refinement)});
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        out.push_back({perStep * *step / length, perStep * refinement});
+    return out;
+}
+
+int segmentsIn(const std::vector<Stretch> &stretches)
+{
+    int n = 0;
+    for (const auto &stretch : stretches)
+        n += stretch.segments;
+    return n;
+}
+
+std::vector<int> addSide(Structure &s, double x, double bottom, double c, double top, double radius,
+                         const std::vector<Stretch> &below, const std::vector<Stretch> &above)
+{
+    // Heights of the stretches' ends, the tap and the top exactly where
+    // the feed wire and what goes on above meet them.
+    std::vector<double> at{0};
+    std::vector<int> counts;
+    for (const auto &stretch : below) {
+        at.push_back(at.back() + stretch.share * c);
+        counts.push_back(stretch.segments);
+    }
+    at.back() = c;
+    for (const auto &stretch : above) {
+        at.push_back(at.back() + stretch.share * (top - c));
+        counts.push_back(stretch.segments);
+    }
+    at.back() = top;
     std::vector<int> tags;
     for (std::size_t i = 0; i < counts.size(); ++i)
         tags.push_back(s.addWire({x, 0, bottom + at[i] / 1000}, {x, 0, bottom + at[i + 1] / 1000}, radius, counts[i],

@@ -21,16 +21,21 @@ namespace antenna::jfamily {
 // 0.2 dB (README).
 inline constexpr int segmentsPerWavelength = 85;
 
-// More segments than this and nec2c would run for hours: a spacing a
-// hair wide cut into thirds of itself near the feed. Such an antenna is
-// refused (a well-made one has a few hundred).
+// Sides closer than this share of a wavelength are cut near the feed into
+// segments thousands of times shorter than the longest, and nec2c runs
+// for minutes on a few hundred of them (a spacing of 0.01 mm at 145 MHz).
+// Ribbon down to 160 m runs in seconds (7.5 mm: 1/22,000 of a wavelength).
+inline constexpr double closestOfWavelength = 1.0 / 40000;
+
+// More segments than this and nec2c would run for hours. No model of
+// sides spaced as above comes near it (a well-made one has a few hundred).
 inline constexpr int mostSegments = 1500;
 
 // Why a model so cut cannot be run, where it cannot: lengths too small for
-// metres in a double (as lengths no antenna of the type has), or a line so
-// close against its lengths that its fine segments near the feed come to
-// more than nec2c takes in a time that means something.
-std::optional<Problem> modelRefusal(const AntennaType &type, const Structure &structure);
+// metres in a double (as lengths no antenna of the type has), or sides
+// `d` mm apart so close against the wavelength at `mhz` that its segments
+// near the feed are more than nec2c takes in a time that means something.
+std::optional<Problem> modelRefusal(const AntennaType &type, const Structure &structure, double d, double mhz);
 
 // As the J: beyond these the antenna is kilometres tall or smaller than a
 // grain of rice, and nec2c's numbers lose meaning.
@@ -60,27 +65,36 @@ int segmentsOf(double length, double longest, double shortest, int least, bool o
 // under the longest segment, as on a line) NEC-2 needs segments well under
 // the spacing at the feed, or the feed resistance and the gain come out
 // wrong (the twin-lead J of ribbon fails the average gain test by 1 dB at
-// λ/100): there the segments are a third of the spacing below the tap,
-// across the short and the feed, and for a spacing above the tap (without
-// that, -2.2 dB); the rest at λ/100.
+// λ/100): there the segments are a third of the spacing at the short
+// and at the tap, across the short and the feed, and for a spacing above
+// the tap (without that, -2.2 dB); the rest at λ/85. Between the short and
+// the tap they grow from either end, each few twice as long as the last,
+// to the middle (graded()): on HF that stretch is hundreds of spacings
+// long, and cut finely throughout it took thousands of segments.
 struct NearFeed
 {
-    int below = 0; // the short to the tap
-    int zone = 0;  // a spacing above the tap, as fine (0: the sides are not close)
-    int above = 0; // and on to the top of the part
+    std::vector<Stretch> below; // the short to the tap
+    std::vector<Stretch> above; // the tap to the top of the part
     int across = 0; // on the short
     int feed = 0;   // on the feed wire: odd, the source in its middle
 };
 NearFeed nearFeed(double c, double top, double d, double thick, double longest, int refinement);
 
-// Where the zone above the tap ends (mm above the short), for sides whose
-// NearFeed has one: a spacing, and never more than a third of what lies above.
-double zoneTop(double c, double top, double d);
+// A straight piece `length` long cut finely at both ends: from each end
+// segments `fine` long, then as many twice as long, and so on while they
+// stay under `longest` and leave the middle room; the middle cut evenly,
+// its segments at most twice the last. A piece too short for that is cut
+// at `fine` throughout. Refining doubles every stretch's count. The
+// stretches from one end, as shares of `length`.
+std::vector<Stretch> graded(double length, double fine, double longest, double thick, int refinement);
+
+// How many segments the stretches hold.
+int segmentsIn(const std::vector<Stretch> &stretches);
 
 // Adds one side, copper, at x (m) from the short at height `bottom` (m) up
-// to `top` through the tap at `c` (mm, as `d`), cut into `below`, `zone`
-// and `above` segments (no zone at 0); returns its wires' tags.
-std::vector<int> addSide(Structure &structure, double x, double bottom, double c, double top, double d, double radius,
-                         int below, int zone, int above);
+// to `top` through the tap at `c` (mm), cut as `below` up to the tap and
+// as `above` beyond it; returns its wires' tags.
+std::vector<int> addSide(Structure &structure, double x, double bottom, double c, double top, double radius,
+                         const std::vector<Stretch> &below, const std::vector<Stretch> &above);
 
 } // namespace antenna::jfamily

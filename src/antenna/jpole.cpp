@@ -129,7 +129,8 @@ namespace {
 Segmentation generic(const JSegmentation &n)
 {
     return {{n.bottom, n.shortBelowFeed, n.shortAboveFeed, n.longBelowFeed, n.longBesideShort, n.longTop, n.feed,
-             n.bottomToLong}};
+             n.bottomToLong},
+            {}};
 }
 
 JSegmentation ofJ(const Segmentation &cut)
@@ -171,7 +172,7 @@ public:
         const auto w = addJ(s, j, n, bottom);
         s.feedAt(w.source(s));
         // The coax leaves the short element at the feed, away from the long one.
-        return {s.feed(), {j.d / 2000, 0, bottom}, s.wire(w.feed).from, -1, n.shortBelowFeed, j.tube};
+        return {s.feed(), {j.d / 2000, 0, bottom}, s.wire(w.feed).from, -1, {{1, n.shortBelowFeed}}, j.tube};
     }
     QByteArrayView resonant() const override { return "AB"; }
     std::optional<char> match() const override { return 'C'; }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 
 namespace antenna {
@@ -555,6 +556,21 @@ FrequencyPlan bandAround(double mhz)
 Gain Prediction::strongest() const
 {
     return *std::max_element(pattern.begin(), pattern.end(), [](const Gain &a, const Gain &b) { return a.dbi < b.dbi; });
+}
+
+std::optional<double> Prediction::averageGainDb() const
+{
+    if (ground.kind != Ground::Kind::FreeSpace || pattern.size() != std::size_t(allRound.count()))
+        return std::nullopt;
+    const double step = allRound.thetaStep * std::numbers::pi / 180;
+    double sum = 0, weights = 0;
+    for (const auto &g : pattern) {
+        const bool pole = g.theta == 0 || g.theta == 180; // half a step of latitude
+        const double weight = pole ? 1 - std::cos(step / 2) : std::sin(g.theta * std::numbers::pi / 180) * step;
+        sum += std::pow(10, g.dbi / 10) * weight;
+        weights += weight;
+    }
+    return 10 * std::log10(sum / weights);
 }
 
 double Prediction::horizonDbi() const

@@ -11,6 +11,7 @@
 #include "rf/oneport.h"
 
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct CurrentProfile
     double at = 0;
     std::vector<std::pair<double, double>> points; // metres below the antenna's bottom, fraction
 };
+
+// How far from 0 dB the average gain test of a soundly solved copper
+// antenna lies, at most.
+inline constexpr double soundAverageGainDb = 0.4;
 
 // What a prediction is asked for: the antenna as calculated for f (the
 // window's lengths for the J, a type's rule of thumb otherwise), maybe the
@@ -108,6 +113,11 @@ struct Prediction
     Gain strongest() const;   // the largest gain, and where
     double horizonDbi() const; // the largest towards the horizon
     PatternFigures figures() const { return patternFigures(pattern); }
+    // The average gain test careful NEC users run: the power gain averaged
+    // over the sphere (each direction standing for its band of latitude),
+    // in dB; 0 for a lossless model solved soundly, a little below for
+    // copper. Only in free space, where the pattern is all round.
+    std::optional<double> averageGainDb() const;
 
     std::vector<rf::SwrPoint> correctedSwr() const { return correctedFeed.swr(); }
     rf::SwrSummary correctedSummary() const { return correctedFeed.summary(); }

@@ -35,7 +35,7 @@ struct Problem
         WireTooThick,     // a line's wires too thick for their spacing: thickestMm is the largest
         WrongConductor,   // a tube for a type cut from line, or a line for one bent from tube
         BadLine,          // a line's wire, spacing or velocity factor no line has
-        TooManySegments,  // lengths long against the spacing the model is cut by: more segments than can be run
+        SidesTooClose,    // sides so close against the wavelength that the model cannot be run
     };
     Kind kind;
     double thickestMm = 0;
@@ -83,7 +83,7 @@ inline Problem::Input Problem::input() const
         return Input::Lengths;
     case Kind::WrongConductor:
     case Kind::BadLine:
-    case Kind::TooManySegments: // a line spaced wider is what helps
+    case Kind::SidesTooClose: // a line spaced wider is what helps
         return Input::Line;
     case Kind::BadHeight:
         return Input::Height;

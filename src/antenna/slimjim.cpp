@@ -42,16 +42,13 @@ struct SlimJim
     }
 };
 
-// Its parts, in the order of a Segmentation's counts; those near the feed
-// count 0 where the sides are not close, the bottom's second half where no
-// mast hangs from it.
+// Its parts, in the order of a Segmentation's counts; the bottom's second
+// half counts 0 where no mast hangs from it.
 enum Part : std::size_t {
     Bottom,         // the short, to its middle where a mast hangs
-    LowerBelowFeed, // x = 0, up to the tap
-    LowerNearFeed,  // a spacing above the tap, as fine
-    LowerAboveFeed, // and on to the gap
+    LowerBelowFeed, // x = 0, up to the tap (its stretches the Segmentation's first graded part)
+    LowerAboveFeed, // and on to the gap (its second)
     SideBelowFeed,  // x = D, beside them
-    SideNearFeed,
     SideBesideLower,
     SideBesideGap,
     Upper,        // x = 0, from the gap to the top bar
@@ -101,7 +98,7 @@ public:
             return tapAbove ? Problem::of(Problem::Kind::TapAboveStub) : badLengths(*this);
         if (auto problem = conductorRefusal(*this, j.conductor, j.d))
             return problem;
-        return jfamily::modelRefusal(*this, antennaStructure(antenna, segmentation(antenna, mhz, 1)));
+        return jfamily::modelRefusal(*this, antennaStructure(antenna, segmentation(antenna, mhz, 1)), j.d, mhz);
     }
 
     // As the J: no segment longer than 1/85 of a wavelength, none
@@ -119,13 +116,12 @@ public:
         std::vector<int> n(Parts, 0);
         n[Bottom] = near.across;
         n[Top] = segmentsOf(j.d, longest, thick, 3, false, refinement);
-        n[LowerBelowFeed] = n[SideBelowFeed] = near.below;
-        n[LowerNearFeed] = n[SideNearFeed] = near.zone;
-        n[LowerAboveFeed] = n[SideBesideLower] = near.above;
+        n[LowerBelowFeed] = n[SideBelowFeed] = jfamily::segmentsIn(near.below);
+        n[LowerAboveFeed] = n[SideBesideLower] = jfamily::segmentsIn(near.above);
         n[SideBesideGap] = along(j.g);
         n[Upper] = n[SideUpper] = along(j.a - j.b - j.g);
         n[Feed] = near.feed;
-        return {n};
+        return {n, {near.below, near.above}};
     }
 
     Mounting build(Structure &s, const Antenna &antenna, const Segmentation &cut, double bottom,
@@ -142,10 +138,9 @@ public:
             return s.addWire({x1, 0, bottom + z1}, {x2, 0, bottom + z2}, radius, segments, copper);
         };
         wire(0, 0, n[BottomToSide] ? d / 2 : d, 0, n[Bottom]);
-        auto paired =
-            addSide(s, 0, bottom, j.c, j.b, j.d, radius, n[LowerBelowFeed], n[LowerNearFeed], n[LowerAboveFeed]);
-        const auto side =
-            addSide(s, d, bottom, j.c, j.b, j.d, radius, n[SideBelowFeed], n[SideNearFeed], n[SideBesideLower]);
+        const auto &below = cut.graded.at(0), &above = cut.graded.at(1);
+        auto paired = addSide(s, 0, bottom, j.c, j.b, radius, below, above);
+        const auto side = addSide(s, d, bottom, j.c, j.b, radius, below, above);
         paired.insert(paired.end(), side.begin(), side.end());
         const std::vector alone{wire(d, b, d, b + g, n[SideBesideGap])};
         paired.push_back(wire(0, b + g, 0, a, n[Upper]));
@@ -159,7 +154,8 @@ public:
         addLineLoading(s, conductor, paired, alone);
         s.feedAt({feed, n[Feed] / 2 + 1});
         // The coax leaves the gapped side at the tap, away from the whole one.
-        return {s.feed(), {d / 2, 0, bottom}, s.wire(feed).from, -1, n[LowerBelowFeed], j.conductor.diameter};
+        return {s.feed(), {d / 2, 0, bottom}, s.wire(feed).from, -1, {below.rbegin(), below.rend()},
+                j.conductor.diameter};
     }
 
     QByteArrayView resonant() const override { return "AB"; }

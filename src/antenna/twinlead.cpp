@@ -42,16 +42,13 @@ struct TwinLead
 };
 
 // Its parts, in the order of a Segmentation's counts; those it lacks (the
-// parts near the feed where the line is not close, the notch and the other
-// wire above it where N is 0, the bottom's second half where no mast hangs
-// from it) count 0.
+// notch and the other wire above it where N is 0, the bottom's second half
+// where no mast hangs from it) count 0.
 enum Part : std::size_t {
     Bottom,            // the short, to its middle where a mast hangs
-    StubBelowFeed,     // x = 0, up to the tap
-    StubNearFeed,      // just above the tap, as fine
-    StubAboveFeed,     // and on to B
+    StubBelowFeed,     // x = 0, up to the tap (its stretches the Segmentation's first graded part)
+    StubAboveFeed,     // and on to B (its second)
     RadiatorBelowFeed, // x = D, beside them
-    RadiatorNearFeed,
     RadiatorBesideStub,
     RadiatorBesideNotch,
     RadiatorTop,      // from B (or the notch's top) to A
@@ -101,7 +98,7 @@ public:
             return tapAbove ? Problem::of(Problem::Kind::TapAboveStub) : badLengths(*this);
         if (auto problem = conductorRefusal(*this, t.line, t.d))
             return problem;
-        return jfamily::modelRefusal(*this, antennaStructure(antenna, segmentation(antenna, mhz, 1)));
+        return jfamily::modelRefusal(*this, antennaStructure(antenna, segmentation(antenna, mhz, 1)), t.d, mhz);
     }
 
     // No segment longer than 1/85 of a wavelength, none shorter
@@ -118,9 +115,8 @@ public:
         const auto near = nearFeed(t.c, t.b, t.d, wire, longest, refinement);
         std::vector<int> n(Parts, 0);
         n[Bottom] = near.across;
-        n[StubBelowFeed] = n[RadiatorBelowFeed] = near.below;
-        n[StubNearFeed] = n[RadiatorNearFeed] = near.zone;
-        n[StubAboveFeed] = n[RadiatorBesideStub] = near.above;
+        n[StubBelowFeed] = n[RadiatorBelowFeed] = jfamily::segmentsIn(near.below);
+        n[StubAboveFeed] = n[RadiatorBesideStub] = jfamily::segmentsIn(near.above);
         if (t.notched()) {
             n[RadiatorBesideNotch] = along(t.n);
             n[RadiatorTop] = n[OtherTop] = along(t.a - t.b - t.n);
@@ -128,7 +124,7 @@ public:
             n[RadiatorTop] = along(t.a - t.b);
         }
         n[Feed] = near.feed;
-        return {n};
+        return {n, {near.below, near.above}};
     }
 
     Mounting build(Structure &s, const Antenna &antenna, const Segmentation &cut, double bottom,
@@ -146,9 +142,9 @@ public:
             return s.addWire({x1, 0, bottom + z1}, {x2, 0, bottom + z2}, radius, segments, copper);
         };
         wire(0, 0, n[BottomToRadiator] ? d / 2 : d, 0, n[Bottom]);
-        auto paired = addSide(s, 0, bottom, t.c, t.b, t.d, radius, n[StubBelowFeed], n[StubNearFeed], n[StubAboveFeed]);
-        const auto radiator = addSide(s, d, bottom, t.c, t.b, t.d, radius, n[RadiatorBelowFeed], n[RadiatorNearFeed],
-                                      n[RadiatorBesideStub]);
+        const auto &below = cut.graded.at(0), &above = cut.graded.at(1);
+        auto paired = addSide(s, 0, bottom, t.c, t.b, radius, below, above);
+        const auto radiator = addSide(s, d, bottom, t.c, t.b, radius, below, above);
         paired.insert(paired.end(), radiator.begin(), radiator.end());
         std::vector<int> alone;
         if (t.notched()) {
@@ -167,7 +163,8 @@ public:
         addLineLoading(s, line, paired, alone);
         s.feedAt({feed, n[Feed] / 2 + 1});
         // The coax leaves the stub at the tap, away from the radiator.
-        return {s.feed(), {d / 2, 0, bottom}, s.wire(feed).from, -1, n[StubBelowFeed], t.line.diameter};
+        return {s.feed(), {d / 2, 0, bottom}, s.wire(feed).from, -1, {below.rbegin(), below.rend()},
+                t.line.diameter};
     }
 
     QByteArrayView resonant() const override { return "AB"; }

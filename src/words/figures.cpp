@@ -84,7 +84,7 @@ QString signedDb(double db) { return (db < 0 ? QStringLiteral("-") : QStringLite
 
 // What was modelled: the J alone in free space as it always was, or where
 // it stands, everything as set.
-QString modelled(const antenna::Prediction &p)
+QString modelDescribed(const antenna::Prediction &p)
 {
     const auto &conductor = p.asCut.conductor;
     const QString tube = rt::format00(conductor.diameter);
@@ -135,6 +135,19 @@ QString modelled(const antenna::Prediction &p)
     return Tolvera::tr("NEC-2 model (nec2c) %1; copper tube centre lines, tube %2 mm, %3 segments")
         .arg(parts.join(Tolvera::tr(", ")), tube)
         .arg(p.segments);
+}
+
+// What was modelled, and where the model fails the average gain test by
+// more than a sound one may (a line spaced closely against its segments,
+// as ribbon is on HF), by how much.
+QString modelled(const antenna::Prediction &p)
+{
+    const auto average = p.averageGainDb();
+    if (!average || std::abs(*average) <= antenna::soundAverageGainDb)
+        return modelDescribed(p);
+    return Tolvera::tr("%1; NEC-2's average gain test is off by %2 dB here (a sound model keeps within %3 dB): its "
+                       "impedance and gains are that uncertain")
+        .arg(modelDescribed(p), signedDb(*average), decimals(antenna::soundAverageGainDb, 1));
 }
 
 // The common-mode current on the coax, and what it means for a builder.

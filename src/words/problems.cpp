@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace words {
 
 QString problem(const antenna::Problem &p)
@@ -82,11 +84,11 @@ QString problem(const antenna::Problem &p)
     case Kind::BadLine:
         return Tolvera::tr("the line's wire and spacing must be numbers above 0 (mm), its velocity factor above 0 "
                            "and at most 1");
-    case Kind::TooManySegments:
-        return Tolvera::tr("cannot model it: at this frequency the line is so close against the antenna's length "
-                           "that the model would take more than %1 segments; a line spaced wider, or a higher "
+    case Kind::SidesTooClose:
+        return Tolvera::tr("cannot model it: at this frequency its two sides are closer than 1/%1 of a wavelength, "
+                           "too close for NEC-2 against the antenna's length; a line spaced wider, or a higher "
                            "frequency")
-            .arg(antenna::jfamily::mostSegments);
+            .arg(std::lround(1 / antenna::jfamily::closestOfWavelength));
     }
     return {};
 }

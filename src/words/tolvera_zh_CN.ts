@@ -1851,12 +1851,16 @@ Where it stands (INSTALLATION, with --predict):
         <translation>600 欧明线</translation>
     </message>
     <message>
-        <source>cannot model it: at this frequency the line is so close against the antenna&apos;s length that the model would take more than %1 segments; a line spaced wider, or a higher frequency</source>
-        <translation>无法建模：在此频率下，馈线的线距相对天线长度太小，模型需要超过 %1 段；请改用线距更宽的馈线，或更高的频率</translation>
+        <source>cannot model it: at this frequency its two sides are closer than 1/%1 of a wavelength, too close for NEC-2 against the antenna&apos;s length; a line spaced wider, or a higher frequency</source>
+        <translation>无法建模：在此频率下，两边的间距不到波长的 1/%1，相对天线长度太近，NEC-2 无法为它建模；请改用线距更宽的馈线，或更高的频率</translation>
     </message>
     <message>
         <source>corrected for the line</source>
         <translation>按馈线修正</translation>
+    </message>
+    <message>
+        <source>%1; NEC-2&apos;s average gain test is off by %2 dB here (a sound model keeps within %3 dB): its impedance and gains are that uncertain</source>
+        <translation>%1；此处 NEC-2 平均增益检验偏离 %2 dB（可靠的模型在 %3 dB 以内）：阻抗与增益的不确定度与此相当</translation>
     </message>
 </context>
 <context>
