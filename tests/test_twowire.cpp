@@ -394,7 +394,7 @@ private slots:
         const auto model = words::figures(p, QString::number(p.mhz)).model;
         const auto said = QStringLiteral("average gain test is off by %1%2 dB")
                               .arg(average < 0 ? "-" : "+")
-                              .arg(std::abs(average), 0, 'f', 1);
+                              .arg(std::abs(average), 0, 'f', 2);
         QVERIFY2(model.contains(said) == !sound, qPrintable(model));
     }
 

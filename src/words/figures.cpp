@@ -139,7 +139,8 @@ QString modelDescribed(const antenna::Prediction &p)
 
 // What was modelled, and where the model fails the average gain test by
 // more than a sound one may (a line spaced closely against its segments,
-// as ribbon is on HF), by how much.
+// as ribbon is on HF), by how much: in hundredths, so that a figure just
+// over the limit does not read as on it.
 QString modelled(const antenna::Prediction &p)
 {
     const auto average = p.averageGainDb();
@@ -147,7 +148,8 @@ QString modelled(const antenna::Prediction &p)
         return modelDescribed(p);
     return Tolvera::tr("%1; NEC-2's average gain test is off by %2 dB here (a sound model keeps within %3 dB): its "
                        "impedance and gains are that uncertain")
-        .arg(modelDescribed(p), signedDb(*average), decimals(antenna::soundAverageGainDb, 1));
+        .arg(modelDescribed(p), (*average < 0 ? QStringLiteral("-") : QStringLiteral("+")) + decimals(std::abs(*average), 2),
+             decimals(antenna::soundAverageGainDb, 1));
 }
 
 // The common-mode current on the coax, and what it means for a builder.
