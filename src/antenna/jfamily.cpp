@@ -119,14 +119,6 @@ std::vector<Stretch> graded(double length, double fine, double longest, double t
     return out;
 }
 
-int segmentsIn(const std::vector<Stretch> &stretches)
-{
-    int n = 0;
-    for (const auto &stretch : stretches)
-        n += stretch.segments;
-    return n;
-}
-
 std::vector<int> addSide(Structure &s, double x, double bottom, double c, double top, double radius,
                          const std::vector<Stretch> &below, const std::vector<Stretch> &above)
 {

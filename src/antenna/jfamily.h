@@ -88,9 +88,6 @@ NearFeed nearFeed(double c, double top, double d, double thick, double longest, 
 // stretches from one end, as shares of `length`.
 std::vector<Stretch> graded(double length, double fine, double longest, double thick, int refinement);
 
-// How many segments the stretches hold.
-int segmentsIn(const std::vector<Stretch> &stretches);
-
 // Adds one side, copper, at x (m) from the short at height `bottom` (m) up
 // to `top` through the tap at `c` (mm), cut as `below` up to the tap and
 // as `above` beyond it; returns its wires' tags.

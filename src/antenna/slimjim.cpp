@@ -43,19 +43,17 @@ struct SlimJim
 };
 
 // Its parts, in the order of a Segmentation's counts; the bottom's second
-// half counts 0 where no mast hangs from it.
+// half counts 0 where no mast hangs from it. Both sides from the short up
+// to the tap, and on to the gap, are cut as the Segmentation's two graded
+// parts.
 enum Part : std::size_t {
-    Bottom,         // the short, to its middle where a mast hangs
-    LowerBelowFeed, // x = 0, up to the tap (its stretches the Segmentation's first graded part)
-    LowerAboveFeed, // and on to the gap (its second)
-    SideBelowFeed,  // x = D, beside them
-    SideBesideLower,
-    SideBesideGap,
-    Upper,        // x = 0, from the gap to the top bar
-    SideUpper,    // x = D, beside it
-    Top,          // the top bar
-    Feed,         // across at the tap: odd, the source in its middle
-    BottomToSide, // the short's second half, where it is cut
+    Bottom,        // the short, to its middle where a mast hangs
+    SideBesideGap, // x = D
+    Upper,         // x = 0, from the gap to the top bar
+    SideUpper,     // x = D, beside it
+    Top,           // the top bar
+    Feed,          // across at the tap: odd, the source in its middle
+    BottomToSide,  // the short's second half, where it is cut
     Parts
 };
 
@@ -116,8 +114,6 @@ public:
         std::vector<int> n(Parts, 0);
         n[Bottom] = near.across;
         n[Top] = segmentsOf(j.d, longest, thick, 3, false, refinement);
-        n[LowerBelowFeed] = n[SideBelowFeed] = jfamily::segmentsIn(near.below);
-        n[LowerAboveFeed] = n[SideBesideLower] = jfamily::segmentsIn(near.above);
         n[SideBesideGap] = along(j.g);
         n[Upper] = n[SideUpper] = along(j.a - j.b - j.g);
         n[Feed] = near.feed;

@@ -43,18 +43,16 @@ struct TwinLead
 
 // Its parts, in the order of a Segmentation's counts; those it lacks (the
 // notch and the other wire above it where N is 0, the bottom's second half
-// where no mast hangs from it) count 0.
+// where no mast hangs from it) count 0. The stub and the radiator beside
+// it, from the short up to the tap and on to B, are cut as the
+// Segmentation's two graded parts.
 enum Part : std::size_t {
-    Bottom,            // the short, to its middle where a mast hangs
-    StubBelowFeed,     // x = 0, up to the tap (its stretches the Segmentation's first graded part)
-    StubAboveFeed,     // and on to B (its second)
-    RadiatorBelowFeed, // x = D, beside them
-    RadiatorBesideStub,
-    RadiatorBesideNotch,
-    RadiatorTop,      // from B (or the notch's top) to A
-    OtherTop,         // the other wire above the notch, unconnected
-    Feed,             // across at the tap: odd, the source in its middle
-    BottomToRadiator, // the short's second half, where it is cut
+    Bottom,              // the short, to its middle where a mast hangs
+    RadiatorBesideNotch, // x = D
+    RadiatorTop,         // from B (or the notch's top) to A
+    OtherTop,            // the other wire above the notch, unconnected
+    Feed,                // across at the tap: odd, the source in its middle
+    BottomToRadiator,    // the short's second half, where it is cut
     Parts
 };
 
@@ -115,8 +113,6 @@ public:
         const auto near = nearFeed(t.c, t.b, t.d, wire, longest, refinement);
         std::vector<int> n(Parts, 0);
         n[Bottom] = near.across;
-        n[StubBelowFeed] = n[RadiatorBelowFeed] = jfamily::segmentsIn(near.below);
-        n[StubAboveFeed] = n[RadiatorBesideStub] = jfamily::segmentsIn(near.above);
         if (t.notched()) {
             n[RadiatorBesideNotch] = along(t.n);
             n[RadiatorTop] = n[OtherTop] = along(t.a - t.b - t.n);
