@@ -307,6 +307,10 @@ void TestNecModel::readOutput_data()
         << whole.left(whole.lastIndexOf("ANTENNA INPUT PARAMETERS") + 40) << 4 << 0 << false;
     QTest::newRow("an impedance that is no number") << QByteArray(whole).replace("E+01", "E+0x") << 4 << 4 << false;
     QTest::newRow("not a number") << QByteArray(whole).replace("1.4500E+02 MHz", "nan MHz") << 4 << 4 << false;
+    QTest::newRow("an efficiency that is no number")
+        << QByteArray(whole).replace("99.80 Percent", "*** Percent") << 4 << 4 << false;
+    QTest::newRow("a power budget missing") << QByteArray(whole).replace("EFFICIENCY    =   99.80", "") << 4 << 4
+                                            << false;
     QTest::newRow("empty") << QByteArray() << 1 << 0 << false;
     const char binary[] = "\x7f" "ELF\0\1\2\xff\xfe ANTENNA INPUT PARAMETERS\n\n";
     QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << 1 << 0 << false;
@@ -334,6 +338,8 @@ void TestNecModel::readOutput()
     QCOMPARE(o.feed[1].mhz, 145.0);
     QVERIFY(std::abs(o.feed[1].z - std::complex(o.feed[3].z)) < 1e-9); // 145 MHz twice, the same
     QCOMPARE(o.feed[1].z, std::complex(17.482, 53.587)); // the impedance, not the current or admittance
+    QCOMPARE(o.efficiency.size(), 4u);
+    QCOMPARE(o.efficiency[1], 0.998); // the share radiated, each frequency its own
     QCOMPARE(o.pattern.size(), 4u);
     QCOMPARE(o.pattern.front().theta, 85.0);
     QCOMPARE(o.pattern.back().phi, 90.0);

@@ -59,6 +59,20 @@ antenna::Prediction standingAs(antenna::Installation inst, antenna::Ground::Meth
 
 antenna::CurrentProfile profile(double largest, double at) { return {largest, at, {{at, largest}}}; }
 
+// In free space, the same gain every way round, and the efficiency the
+// power budget gave, if any.
+antenna::Prediction allRound(double dbi, std::optional<double> efficiency)
+{
+    auto p = handMade();
+    p.pattern.clear();
+    const auto &a = antenna::allRound;
+    for (int t = 0; t < a.thetas; ++t)
+        for (int f = 0; f < a.phis; ++f)
+            p.pattern.push_back({a.theta0 + t * a.thetaStep, a.phi0 + f * a.phiStep, dbi});
+    p.efficiency = efficiency;
+    return p;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(antenna::Prediction)
@@ -316,6 +330,25 @@ void TestPrediction::modelLine_data()
     QTest::newRow("sea water") << standingAs(standing(G::Sea, {}, {}, {}, 0, 12.25), M::ReflectionCoefficient)
                                << "NEC-2 模型（nec2c），海水（80，5 S/m，反射系数近似）上方，J 底部离地 12.25 米，无金属桅杆，无同轴电缆；"
                                   "铜管中心线，管径 15.00 毫米，150 段";
+
+    // The average gain test, taken against the efficiency: the copper's
+    // own loss is no fault of the model's.
+    const QString alone = "NEC-2 模型（nec2c），自由空间，铜管中心线，管径 15.00 毫米，104 段；未计地面、桅杆和电缆";
+    const auto off = [&](const char *db) {
+        return alone + "；此处 NEC-2 平均增益检验偏离 " + db + " dB（可靠的模型在 0.4 dB 以内）：阻抗与增益的不确定度与此相当";
+    };
+    QTest::newRow("average gain -0.5 dB, 89 % efficient: sound") << allRound(-0.5, 0.89) << alone;
+    QTest::newRow("average gain -0.5 dB, lossless") << allRound(-0.5, 1.0) << off("-0.50");
+    QTest::newRow("average gain -0.5 dB, no power budget told") << allRound(-0.5, {}) << off("-0.50");
+    QTest::newRow("average gain -0.39 dB, lossless: within") << allRound(-0.39, 1.0) << alone;
+    QTest::newRow("average gain +0.41 dB, lossless: beyond") << allRound(0.41, 1.0) << off("+0.41");
+    QTest::newRow("average gain +3 dB, 80 % efficient: the loss adds to the miss") << allRound(3, 0.8) << off("+3.97");
+    QTest::newRow("average gain -2 dB, 50 % efficient: the loss takes 3 dB") << allRound(-2, 0.5) << off("+1.01");
+    auto grounded = standingAs(standing(G::Perfect, {}, {}));
+    grounded.pattern = allRound(-0.5, 1.0).pattern;
+    grounded.efficiency = 1.0;
+    QTest::newRow("over ground: no test")
+        << grounded << "NEC-2 模型（nec2c），理想导电地面上方，J 底部离地 10 米，无金属桅杆，无同轴电缆；铜管中心线，管径 15.00 毫米，150 段";
 }
 
 // The model line names everything modelled: each ground by its name, with

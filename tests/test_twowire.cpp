@@ -359,19 +359,22 @@ private slots:
 
     // The average gain test careful NEC users run: the power gain of the
     // antenna as cut, averaged over the sphere of its free-space pattern
-    // (every 5°), is its efficiency, within 0.4 dB of 0 dB for copper.
+    // (every 5°), is its efficiency (nec2c's power budget), within 0.4 dB.
     // NEC-2 fails it where a close pair is cut coarsely at the feed (the
     // twin-lead J of ribbon at λ/100 gives about -1 dB, and a feed resistance
     // 15 % high), and where its segments along it are tens of spacings long
-    // (ribbon on 40 m at λ/85: +3 dB; cut at 4 spacings it holds, but takes
-    // thousands of segments). The prediction runs the test itself, and its
-    // model line says where it fails and by how much.
+    // (ribbon on 40 m at λ/85: +3.6 dB over its efficiency of 87 %; cut at 4
+    // spacings it holds, but takes thousands of segments; window line on
+    // 10 m, just: +0.47 dB). Against 0 dB, as if lossless, the thin wires'
+    // loss (3-13 %) would hide as much. The prediction runs the test
+    // itself, and its model line says where it fails and by how much.
     void averageGain_data()
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<bool>("sound");
         for (const auto &[name, row] : rows())
-            QTest::newRow(qPrintable(name)) << name << (name != "twin-lead J, 300-ohm ribbon, 7 MHz");
+            QTest::newRow(qPrintable(name))
+                << name << (name != "twin-lead J, 300-ohm ribbon, 7 MHz" && name != "twin-lead J, 450-ohm window line, 28 MHz");
     }
     void averageGain()
     {
@@ -386,15 +389,17 @@ private slots:
             sum += std::pow(10, g.dbi / 10) * weight;
             weights += weight;
         }
-        const double average = 10 * std::log10(sum / weights);
-        qInfo("average gain %+.2f dB over %zu directions", average, p.pattern.size());
+        QVERIFY(p.efficiency && *p.efficiency > 0.5 && *p.efficiency <= 1);
+        const double average = 10 * std::log10(sum / weights), miss = average - 10 * std::log10(*p.efficiency);
+        qInfo("average gain %+.2f dB over %zu directions, efficiency %.2f %%: off by %+.2f dB", average,
+              p.pattern.size(), *p.efficiency * 100, miss);
         QCOMPARE(p.pattern.size(), std::size_t(antenna::allRound.count()));
-        QVERIFY2((std::abs(average) < 0.4) == sound, qPrintable(QStringLiteral("%1 dB").arg(average)));
+        QVERIFY2((std::abs(miss) < 0.4) == sound, qPrintable(QStringLiteral("%1 dB").arg(miss)));
         QVERIFY(p.averageGainDb() && std::abs(*p.averageGainDb() - average) < 0.005);
         const auto model = words::figures(p, QString::number(p.mhz)).model;
         const auto said = QStringLiteral("average gain test is off by %1%2 dB")
-                              .arg(average < 0 ? "-" : "+")
-                              .arg(std::abs(average), 0, 'f', 2);
+                              .arg(miss < 0 ? "-" : "+")
+                              .arg(std::abs(miss), 0, 'f', 2);
         QVERIFY2(model.contains(said) == !sound, qPrintable(model));
     }
 

@@ -97,6 +97,14 @@ std::variant<Solution, Problem> readNecOutput(QByteArrayView text, const Structu
             }
             if (!found)
                 return garbled(i, "no input parameters at the source");
+        } else if (line.contains("EFFICIENCY")) {
+            // The power budget's last line: "EFFICIENCY = 99.76 Percent".
+            const auto at = line.indexOf('=');
+            const auto t = tokens(at < 0 ? QByteArrayView() : line.sliced(at + 1));
+            const auto percent = t.isEmpty() ? std::nullopt : number(t[0]);
+            if (!percent || *percent < 0)
+                return garbled(i + 1, "an efficiency that is no number");
+            out.efficiency.push_back(*percent / 100);
         } else if (line.contains("CURRENTS AND LOCATION")) {
             // Four lines of headings, then a line a segment: number, tag,
             // centre, length, and the current's parts.
@@ -138,6 +146,8 @@ std::variant<Solution, Problem> readNecOutput(QByteArrayView text, const Structu
     const int frequencies = request.frequencies.points;
     if (int(out.feed.size()) != frequencies)
         return garbled(lines.size(), "not every frequency asked for");
+    if (int(out.efficiency.size()) != frequencies)
+        return garbled(lines.size(), "not every frequency's power budget");
     if (int(out.currents.size()) != (request.currents ? frequencies : 0))
         return garbled(lines.size(), "not every frequency's currents");
     if (int(out.pattern.size()) != (request.pattern ? request.pattern->count() : 0))

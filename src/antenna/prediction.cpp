@@ -54,6 +54,15 @@ constexpr int asCutShare = 25, searchShare = 55;
 
 const double golden = (std::sqrt(5.0) - 1) / 2;
 
+// The efficiency of a run at one frequency, where the solver told one
+// that a logarithm can take.
+std::optional<double> efficiencyOf(const Solution &s)
+{
+    if (s.efficiency.empty() || !(s.efficiency.front() > 0))
+        return std::nullopt;
+    return s.efficiency.front();
+}
+
 // How many values a golden-section search over `width` to within `tolerance` takes.
 int goldenEvaluations(double width, double tolerance)
 {
@@ -350,6 +359,7 @@ private:
         if (!installed()) {
             p.feed = free;
             p.pattern = batch.solution(Run::Pattern).pattern;
+            p.efficiency = efficiencyOf(batch.solution(Run::Pattern));
             return std::nullopt;
         }
         const auto sampled = batch.feed(Run::Samples);
@@ -360,6 +370,7 @@ private:
         // f is the middle sample, with its currents and pattern.
         const auto &atFSolution = batch.solution(Run::Samples, 1);
         p.pattern = atFSolution.pattern;
+        p.efficiency = efficiencyOf(atFSolution);
         const auto &currents = atFSolution.currents.front();
         const auto feed = feedCurrent(currents, there.structure);
         const auto &w = there.wires;
@@ -571,6 +582,14 @@ std::optional<double> Prediction::averageGainDb() const
         weights += weight;
     }
     return 10 * std::log10(sum / weights);
+}
+
+std::optional<double> Prediction::averageGainMissDb() const
+{
+    const auto average = averageGainDb();
+    if (!average)
+        return std::nullopt;
+    return *average - 10 * std::log10(efficiency.value_or(1));
 }
 
 double Prediction::horizonDbi() const

@@ -82,6 +82,10 @@ struct Prediction
 
     rf::OnePort feed;          // its impedance across the band
     std::vector<Gain> pattern; // at f: all round in free space, every degree up from the ground over one
+    // At f, the share of the power put in that is radiated, as the solver's
+    // power budget gives it (the rest heats the copper); none where the
+    // solver tells none.
+    std::optional<double> efficiency;
 
     // The same antenna alone in free space, when it stands otherwise.
     std::optional<rf::OnePort> freeSpace;
@@ -115,9 +119,14 @@ struct Prediction
     PatternFigures figures() const { return patternFigures(pattern); }
     // The average gain test careful NEC users run: the power gain averaged
     // over the sphere (each direction standing for its band of latitude),
-    // in dB; 0 for a lossless model solved soundly, a little below for
-    // copper. Only in free space, where the pattern is all round.
+    // in dB; the efficiency in dB for a model solved soundly (0 lossless, a
+    // little below for copper). Only in free space, where the pattern is
+    // all round.
     std::optional<double> averageGainDb() const;
+    // How far the average gain lies from the efficiency: the model's own
+    // error, not the copper's loss. Lossless where the efficiency is not
+    // known.
+    std::optional<double> averageGainMissDb() const;
 
     std::vector<rf::SwrPoint> correctedSwr() const { return correctedFeed.swr(); }
     rf::SwrSummary correctedSummary() const { return correctedFeed.summary(); }

@@ -36,10 +36,13 @@ struct Gain
 
 // What the solver found for one structure: the feed impedance at every
 // frequency asked for and, where asked for, the currents on every segment
-// at each of them and the pattern.
+// at each of them and the pattern. A solver that tells the power budget
+// gives the efficiency at each frequency too: the share of the power put
+// in that is radiated, the rest lost in the conductors and loads.
 struct Solution
 {
     std::vector<FeedPoint> feed;
+    std::vector<double> efficiency; // a fraction a frequency, or none
     std::vector<std::vector<SegmentCurrent>> currents; // a list a frequency
     std::vector<Gain> pattern;
 };

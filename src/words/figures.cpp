@@ -80,7 +80,10 @@ namespace {
 
 QString metres(double m) { return QString::number(m, 'g', 4); }
 QString percent(double fraction) { return QString::number(fraction * 100, 'f', fraction < 0.1 ? 1 : 0) + u'%'; }
-QString signedDb(double db) { return (db < 0 ? QStringLiteral("-") : QStringLiteral("+")) + decimals(std::abs(db), 1); }
+QString signedDb(double db, int places = 1)
+{
+    return (db < 0 ? QStringLiteral("-") : QStringLiteral("+")) + decimals(std::abs(db), places);
+}
 
 // What was modelled: the J alone in free space as it always was, or where
 // it stands, everything as set.
@@ -140,16 +143,16 @@ QString modelDescribed(const antenna::Prediction &p)
 // What was modelled, and where the model fails the average gain test by
 // more than a sound one may (a line spaced closely against its segments,
 // as ribbon is on HF), by how much: in hundredths, so that a figure just
-// over the limit does not read as on it.
+// over the limit does not read as on it. The copper's own loss is no
+// failure: the test is taken against the efficiency.
 QString modelled(const antenna::Prediction &p)
 {
-    const auto average = p.averageGainDb();
-    if (!average || std::abs(*average) <= antenna::soundAverageGainDb)
+    const auto miss = p.averageGainMissDb();
+    if (!miss || std::abs(*miss) <= antenna::soundAverageGainDb)
         return modelDescribed(p);
     return Tolvera::tr("%1; NEC-2's average gain test is off by %2 dB here (a sound model keeps within %3 dB): its "
                        "impedance and gains are that uncertain")
-        .arg(modelDescribed(p), (*average < 0 ? QStringLiteral("-") : QStringLiteral("+")) + decimals(std::abs(*average), 2),
-             decimals(antenna::soundAverageGainDb, 1));
+        .arg(modelDescribed(p), signedDb(*miss, 2), decimals(antenna::soundAverageGainDb, 1));
 }
 
 // The common-mode current on the coax, and what it means for a builder.
