@@ -570,6 +570,54 @@ private slots:
         QCOMPARE(s.distributedLoads().empty(), antenna.conductor.kind == Conductor::Kind::Tube);
     }
 
+    // The common-mode current on 5 mm coax below the antenna in free space
+    // (no choke), the coax beside the stub cut in the stub's graded
+    // stretches: every count doubled, on the antenna and the coax alike,
+    // its largest share of the feed current and where it lies stay put.
+    void coaxCurrentWhenDoubled_data()
+    {
+        QTest::addColumn<QString>("row");
+        for (const char *name : {"Slim Jim, 300-ohm ribbon, 145 MHz", "twin-lead J, 300-ohm ribbon, 145 MHz",
+                                 "Slim Jim, 600-ohm ladder line, 7 MHz"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void coaxCurrentWhenDoubled()
+    {
+        QFETCH(QString, row);
+        const auto &r = rows().at(row);
+        const auto a = antenna::startingAntenna(*r.type, r.mhz, r.conductor);
+        antenna::Installation inst;
+        inst.coax = 5;
+        std::pair<double, double> largest[2]; // share, metres below the antenna's bottom
+        for (const int refinement : {1, 2}) {
+            const auto built = antenna::installedStructure(a, a.type->segmentation(a, r.mhz, refinement), inst, r.mhz,
+                                                           refinement);
+            const auto solved = antenna::Nec2c().solve({built.structure, {{r.mhz, 0, 1}, true, std::nullopt}});
+            if (const auto *problem = std::get_if<Problem>(&solved))
+                QFAIL(qPrintable(words::problem(*problem)));
+            const auto &currents = std::get<antenna::Solution>(solved).currents.front();
+            std::complex<double> feed;
+            for (const auto &c : currents)
+                if (c.segment == built.structure.feed())
+                    feed = c.amps;
+            auto &[share, at] = largest[refinement - 1];
+            share = 0;
+            const auto &below = built.wires.coaxBelow;
+            for (const auto &c : currents)
+                if (std::find(below.begin(), below.end(), c.segment.tag) != below.end()
+                    && std::abs(c.amps / feed) > share) {
+                    share = std::abs(c.amps / feed);
+                    at = built.bottom - c.centre.z;
+                }
+        }
+        qInfo("largest common-mode current %.1f %% at %.2f m, doubled %.1f %% at %.2f m", largest[0].first * 100,
+              largest[0].second, largest[1].first * 100, largest[1].second);
+        const double lambda = antenna::speedOfLight / r.mhz;
+        QVERIFY(largest[0].first > 0.01);
+        QVERIFY2(std::abs(largest[1].first / largest[0].first - 1) < 0.1, qPrintable(row));
+        QVERIFY2(std::abs(largest[1].second - largest[0].second) < lambda / 20, qPrintable(row));
+    }
+
     // Where it stands: coax and a mast over average ground. It runs, the
     // coax and the mast carry current, the ground plane stands beside it,
     // and the model line says how the line was modelled.
