@@ -71,8 +71,9 @@ RANGES = {'original': (10000, 1500000000), 'h': (10000, 1500000000), 'h4': (1000
 TEXT_FAULTS = {'no-prompt', 'late-prompt', 'comma', 'garbled', 'at-noise'}
 V2_FAULTS = {'bootloader'}
 # over-one: one point a calibration slip, |S11| just above 1 (data, not garbage)
+# stall: silent from halfway through a scan or a FIFO read on, deaf, its port left open
 FAULTS = TEXT_FAULTS | V2_FAULTS | {'split', 'slow', 'hang', 'unplug', 'silent', 'not-analyser',
-                                    'huge', 'short', 'over-one'}
+                                    'huge', 'short', 'over-one', 'stall'}
 STANDARDS = {'short': -1 + 0j, 'open': 1 + 0j, 'load': 0j}
 SLIP = 1.003
 HELP = 'Commands: scan scan_bin data frequencies sweep pause resume version info help'
@@ -207,6 +208,7 @@ class Device:
         self.queue = []            # [delay, bytes, due time] or UNPLUG, in order
         self.scans = self.points = 0
         self.hung, self.chunk = False, 0
+        self.stalled = False
         self.silence = 0.0         # measuring time before the next output
 
     def gamma(self, hz):
@@ -327,8 +329,9 @@ class TextShell(Device):
                 getattr(self, 'cmd_' + words[0])(words[1:])
             else:
                 self.send(words[0] + '?\r\n')
-            self.hung = 'hang' in self.faults
-        self.prompt()
+            self.hung = 'hang' in self.faults or self.stalled
+        if not self.stalled:
+            self.prompt()
 
     def check(self, start, stop, points, scan=False):
         # Beyond its range the shell says what it says of a range it cannot take.
@@ -376,6 +379,9 @@ class TextShell(Device):
             self.points += 1
             if 'unplug' in self.faults and i + 1 == points // 2:
                 self.queue.append(UNPLUG)
+                return
+            if 'stall' in self.faults and i + 1 == points // 2:
+                self.stalled = True
                 return
 
     def cmd_sweep(self, args):
@@ -537,6 +543,8 @@ class BinaryV2(Device):
             if 'unplug' in self.faults and self.served == max(1, (self.served + self.wanted) // 2):
                 self.queue.append(UNPLUG)
                 self.wanted = 0
+            if 'stall' in self.faults and self.served == max(1, (self.served + self.wanted) // 2):
+                self.wanted, self.hung = 0, True
         if not self.wanted:
             self.parse()
         # Idle, the FIFO is brought up to date lazily; wake only for a blocked read.

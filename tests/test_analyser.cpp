@@ -373,6 +373,10 @@ void TestAnalyser::faults_data()
     fault("a V2 unplugged mid-sweep", v2 + QStringList{"unplug"}, Kind::Unplugged, "", 10000);
     fault("a V2 record of absurd size", v2 + QStringList{"huge"}, Kind::Garbled);
     fault("a V2 that never measures its last point", v2 + QStringList{"short"}, Kind::WrongCount, "100");
+    // Silent halfway, the port still open: said once the quiet allowed
+    // between lines or records is over, not when the whole scan's time is.
+    fault("a shell silent halfway through its scan", text + QStringList{"stall"}, Kind::NoAnswer, "", 6500);
+    fault("a V2 silent halfway through its read", v2 + QStringList{"stall"}, Kind::NoAnswer, "", 5500);
 
     const auto survives = [](const char *name, QStringList args, int points = 101, int within = 10000) {
         QTest::newRow(name) << args << points << true << Kind::Cancelled << QString() << within;
@@ -554,8 +558,10 @@ void TestAnalyser::cancel()
     QVERIFY(std::holds_alternative<Fault>(swept));
     QCOMPARE(std::get<Fault>(swept).kind, Kind::Cancelled);
     QVERIFY2(returnedAt - cancelledAt < 200, qPrintable(QStringLiteral("%1 ms").arg(returnedAt - cancelledAt)));
-    if (vna) { // the rest of the cancelled scan must not end up in the next
+    if (vna) { // the rest of the cancelled scan must not end up in the next, nor hold it up long
+        clock.restart();
         const auto again = vna->sweep(fromMhz, toMhz, 11);
+        QVERIFY2(clock.elapsed() < 6000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY2(std::holds_alternative<rf::OnePort>(again), why(again).constData());
         expectLoad(std::get<rf::OnePort>(again), 11);
     }
@@ -643,6 +649,8 @@ void TestAnalyser::edges_data()
                             << (said != nullptr);
     };
     // Whole hertz a step, the nearest; the last point within points / 2 Hz of the end asked.
+    data("H, 1 Hz a step, the finest", h, 145, 145.0001, 101);
+    data("V2, 1 Hz a step, the finest", v2, 145, 145.0001, 101);
     data("H, 144-146 MHz in 4 points: the step rounded up", h, 144, 146, 4);
     data("H, 144-146 MHz in 7 points: the step rounded down", h, 144, 146, 7);
     data("V2, 144-146 MHz in 4 points: the step rounded up", v2, 144, 146, 4);
