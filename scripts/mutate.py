@@ -58,8 +58,8 @@ from pathlib import Path
 LAYER_TESTS = {
     "runtime": ["test_runtime", "test_calc"],  # numbers read and printed; the calculation on top
     "calc": ["test_calc", "test_mainwindow"],  # the formula; the window that shows it
-    "rf": ["test_rf", "test_touchstone", "test_trimlog", "test_golden", "test_app"],  # one-ports, files, lines,
-    # calibration; the command line that calibrates and sweeps
+    "rf": ["test_rf", "test_touchstone", "test_trimlog", "test_prediction", "test_golden", "test_app"],  # one-ports,
+    # files, lines, calibration; an SWR curve summed up; the command line that calibrates and sweeps
     "antenna": ["test_necmodel", "test_prediction", "test_installation", "test_trimlog", "test_physics",
                 "test_collinear", "test_twowire", "test_golden"],  # the model, nec2c, the advice; every figure printed
     "state": ["test_state", "test_trimlog", "test_physics", "test_predictionwindow", "test_analyserpanel"],

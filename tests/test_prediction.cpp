@@ -128,6 +128,11 @@ void TestPrediction::summarize_data()
     QTest::newRow("nowhere at or below 2") << QList<double>{5, 3, 4} << 101 + 1 / 6.0 << 3 - 1 / 24.0 << false << QList<double>{};
     QTest::newRow("off the scale around a dip") << QList<double>{inf, 1.2, inf} << 101.0 << 1.2 << false
                                                 << QList<double>{101, 101};
+    // An analyser reads to hundredths: 2.00 twice over is within the band.
+    QTest::newRow("exactly 2 twice below the dip") << QList<double>{3, 2, 2, 1.5, 3} << 102.75 << 1.4375 << false
+                                                   << QList<double>{101, 103 + 1 / 3.0};
+    QTest::newRow("exactly 2 twice above the dip") << QList<double>{3, 1.5, 2, 2, 3} << 101.25 << 1.4375 << false
+                                                   << QList<double>{100 + 2 / 3.0, 103};
 }
 
 void TestPrediction::summarize()
