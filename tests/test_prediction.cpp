@@ -6,7 +6,9 @@
 // of its figures, on predictions made by hand.
 
 #include "antenna_helpers.h"
+#include "dipoletype.h"
 
+#include "antenna/collinear.h"
 #include "antenna/prediction.h"
 #include "rf/swr.h"
 #include "words/words.h"
@@ -76,6 +78,7 @@ antenna::Prediction allRound(double dbi, std::optional<double> efficiency)
 } // namespace
 
 Q_DECLARE_METATYPE(antenna::Prediction)
+Q_DECLARE_METATYPE(antenna::Antenna)
 Q_DECLARE_METATYPE(antenna::Problem)
 Q_DECLARE_METATYPE(antenna::Problem::Input)
 Q_DECLARE_METATYPE(antenna::Installation)
@@ -106,6 +109,8 @@ private slots:
     void patternLines();
     void trimLine_data();
     void trimLine();
+    void trimLineOfEachType_data();
+    void trimLineOfEachType();
     void lengthRows_data();
     void lengthRows();
     void problemTexts_data();
@@ -488,6 +493,29 @@ void TestPrediction::trimLine()
     auto p = handMade();
     p.mhzPer10mm = per10mm;
     QCOMPARE(words::figures(p, QStringLiteral("145")).trim, "修剪：A 每剪短 10 毫米（B 按比例剪短），谐振频率升高 " + shift);
+}
+
+void TestPrediction::trimLineOfEachType_data()
+{
+    QTest::addColumn<antenna::Antenna>("corrected");
+    QTest::addColumn<QString>("said");
+    const auto tube = antenna::Conductor::tube(15);
+    QTest::newRow("the J: A, B with it") << j145(15).antenna() << "修剪：A 每剪短 10 毫米（B 按比例剪短），谐振频率升高 1.006 MHz";
+    QTest::newRow("the collinear J: U, L and S with it")
+        << antenna::Antenna{&antenna::collinearType(), {600, 50, 900, 470, 50, 1040, 46}, tube}
+        << "修剪：U 每剪短 10 毫米（L，S 按比例剪短），谐振频率升高 1.006 MHz";
+    QTest::newRow("a type of one resonant length") << antenna::Antenna{&DipoleType::type(), {986}, tube}
+                                                   << "修剪：L 每剪短 10 毫米，谐振频率升高 1.006 MHz";
+}
+
+// The trim line names the type's own letters: the first resonant length
+// cut, the others with it.
+void TestPrediction::trimLineOfEachType()
+{
+    QFETCH(antenna::Antenna, corrected);
+    auto p = handMade();
+    p.corrected = corrected;
+    QTEST(words::figures(p, QStringLiteral("145")).trim, "said");
 }
 
 void TestPrediction::lengthRows_data()
