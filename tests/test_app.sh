@@ -374,6 +374,19 @@ sys.exit(0 if ok else "FAIL: --sweep says " + sys.argv[1] + " where the file say
     simulate --protocol v2 --model v2 --error-box on
     swept=$(calibrated --sweep "$port" --json 145) || { echo "FAIL: a calibrated sweep exits with $?"; exit 1; }
     unsimulate
+    # The open swept with the short still on: the calibration cannot be
+    # made, and says why, failing, when the load completes it.
+    statuses=
+    for step in short:short open:short load:load; do
+        simulate --protocol v2 --model v2 --error-box on --connect "${step#*:}"
+        status=0
+        "${nodisplay[@]}" XDG_DATA_HOME="$work/miscalibrated" LC_ALL=C "$bin" --calibrate "$port" "${step%%:*}" 145 \
+            >/dev/null 2>"$errors" || status=$?
+        unsimulate
+        statuses+=$status
+    done
+    [ "$statuses" = 001 ] && grep -q "two standards read the same" "$errors" ||
+        { echo "FAIL: a calibration with the short left on for the open: exits $statuses, says $(cat "$errors")"; exit 1; }
     /usr/bin/python3 -c '
 import json, sys
 raw, s = (json.loads(t) for t in sys.argv[1:3])
