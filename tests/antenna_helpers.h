@@ -9,8 +9,10 @@
 
 #include "antenna/installation.h"
 #include "antenna/jpole.h"
+#include "antenna/nec2c.h"
 #include "antenna/problem.h"
 #include "antenna/solver.h"
+#include "words/words.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,6 +51,30 @@ inline antenna::Installation standing(antenna::GroundKind ground, std::optional<
     i.chokeAt = chokeAt;
     i.height = height;
     return i;
+}
+
+// The largest current on some wires of an installed antenna at f, as nec2c
+// finds it: its share of the feed current, and where, in metres below the
+// antenna's bottom.
+struct Largest
+{
+    double share = 0, below = 0;
+};
+inline Largest largestOn(const antenna::InstalledStructure &built, const std::vector<int> &tags, double mhz)
+{
+    const auto solved = antenna::Nec2c().solve({built.structure, {{mhz, 0, 1}, true, std::nullopt}});
+    if (!std::holds_alternative<antenna::Solution>(solved))
+        qFatal("nec2c: %s", qPrintable(words::problem(std::get<antenna::Problem>(solved))));
+    const auto &currents = std::get<antenna::Solution>(solved).currents.front();
+    std::complex<double> feed;
+    for (const auto &c : currents)
+        if (c.segment == built.structure.feed())
+            feed = c.amps;
+    Largest largest;
+    for (const auto &c : currents)
+        if (std::find(tags.begin(), tags.end(), c.segment.tag) != tags.end() && std::abs(c.amps / feed) > largest.share)
+            largest = {std::abs(c.amps / feed), built.bottom - c.centre.z};
+    return largest;
 }
 
 // A stand-in for nec2c whose J behaves as a series circuit: it resonates

@@ -60,24 +60,6 @@ const antenna::Prediction &prediction8mm()
     return std::get<antenna::Prediction>(made);
 }
 
-// The largest current on some wires at f, as a fraction of the feed current.
-double largestOn(const antenna::InstalledStructure &built, const std::vector<int> &tags, double mhz)
-{
-    const auto solved = antenna::Nec2c().solve({built.structure, {{mhz, 0, 1}, true, std::nullopt}});
-    if (!std::holds_alternative<antenna::Solution>(solved))
-        qFatal("nec2c: %s", qPrintable(words::problem(std::get<Problem>(solved))));
-    const auto &currents = std::get<antenna::Solution>(solved).currents.front();
-    std::complex<double> feed;
-    for (const auto &c : currents)
-        if (c.segment == built.structure.feed())
-            feed = c.amps;
-    double largest = 0;
-    for (const auto &c : currents)
-        if (std::find(tags.begin(), tags.end(), c.segment.tag) != tags.end())
-            largest = std::max(largest, std::abs(c.amps) / std::abs(feed));
-    return largest;
-}
-
 // nec2c where the currents are asked for, the stand-in for all else: a
 // prediction's currents as nec2c finds them, in a second.
 class CurrentsByNec2c : public antenna::Solver
@@ -275,8 +257,8 @@ void TestPhysics::chokeCutsTheCoaxCurrent()
     const auto cut = j.type->segmentation(j, 145);
     const auto bare = antenna::installedStructure(j, cut, standing(antenna::GroundKind::Free, {}, 5.0), 145);
     const auto choked = antenna::installedStructure(j, cut, standing(antenna::GroundKind::Free, {}, 5.0, 1000.0), 145);
-    const double without = largestOn(bare, bare.wires.coaxBelow, 145);
-    const double with = largestOn(choked, choked.wires.coaxBelow, 145);
+    const double without = largestOn(bare, bare.wires.coaxBelow, 145).share;
+    const double with = largestOn(choked, choked.wires.coaxBelow, 145).share;
     qInfo("common-mode current on the coax: %.1f %% of the feed current, %.1f %% with a 1000-ohm choke", without * 100,
           with * 100);
     QVERIFY2(without > 0.03 && with < without / 2, qPrintable(QStringLiteral("%1 %2").arg(without).arg(with)));
@@ -298,7 +280,7 @@ void TestPhysics::reactiveChokeIsNotItsSize()
         inst.chokeAt = 1;
         const auto built = antenna::installedStructure(j, cut, inst, 145);
         const auto &coax = built.wires.coaxBelow;
-        return largestOn(built, {std::find(coax.begin(), coax.end(), built.wires.choke->tag), coax.end()}, 145);
+        return largestOn(built, {std::find(coax.begin(), coax.end(), built.wires.choke->tag), coax.end()}, 145).share;
     };
     const double resistive = belowWith(std::abs(z));
     const double reactive = belowWith(antenna::MeasuredChoke{QStringLiteral("choke.s2p"), {50, {{140, s21}, {150, s21}}}});
@@ -332,7 +314,7 @@ void TestPhysics::installedConvergence()
                                                        145, twice ? 2 : 1);
         const double expected = tube == 8 ? 149.3 : 146.3;
         resonance[twice] = feedOf(built.structure, {expected * 0.99, expected * 0.004, 6}).summary().best.mhz;
-        coax[twice] = largestOn(built, built.wires.coaxBelow, 145);
+        coax[twice] = largestOn(built, built.wires.coaxBelow, 145).share;
     }
     qInfo("lowest SWR at %.3f, %.3f MHz doubled (%.3f %%); coax current %.3f, %.3f doubled (%.1f %%)", resonance[0],
           resonance[1], 100 * (resonance[1] - resonance[0]) / resonance[0], coax[0], coax[1],

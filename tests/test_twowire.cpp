@@ -6,6 +6,8 @@
 // segmentation against doubling, the correction, a published model, and
 // the antennas where they stand. nec2c runs here: some 25 s of CPU.
 
+#include "antenna_helpers.h"
+
 #include "antenna/advice.h"
 #include "antenna/installation.h"
 #include "antenna/nec2c.h"
@@ -588,34 +590,18 @@ private slots:
         const auto a = antenna::startingAntenna(*r.type, r.mhz, r.conductor);
         antenna::Installation inst;
         inst.coax = 5;
-        std::pair<double, double> largest[2]; // share, metres below the antenna's bottom
+        Largest largest[2];
         for (const int refinement : {1, 2}) {
             const auto built = antenna::installedStructure(a, a.type->segmentation(a, r.mhz, refinement), inst, r.mhz,
                                                            refinement);
-            const auto solved = antenna::Nec2c().solve({built.structure, {{r.mhz, 0, 1}, true, std::nullopt}});
-            if (const auto *problem = std::get_if<Problem>(&solved))
-                QFAIL(qPrintable(words::problem(*problem)));
-            const auto &currents = std::get<antenna::Solution>(solved).currents.front();
-            std::complex<double> feed;
-            for (const auto &c : currents)
-                if (c.segment == built.structure.feed())
-                    feed = c.amps;
-            auto &[share, at] = largest[refinement - 1];
-            share = 0;
-            const auto &below = built.wires.coaxBelow;
-            for (const auto &c : currents)
-                if (std::find(below.begin(), below.end(), c.segment.tag) != below.end()
-                    && std::abs(c.amps / feed) > share) {
-                    share = std::abs(c.amps / feed);
-                    at = built.bottom - c.centre.z;
-                }
+            largest[refinement - 1] = largestOn(built, built.wires.coaxBelow, r.mhz);
         }
-        qInfo("largest common-mode current %.1f %% at %.2f m, doubled %.1f %% at %.2f m", largest[0].first * 100,
-              largest[0].second, largest[1].first * 100, largest[1].second);
+        qInfo("largest common-mode current %.1f %% at %.2f m, doubled %.1f %% at %.2f m", largest[0].share * 100,
+              largest[0].below, largest[1].share * 100, largest[1].below);
         const double lambda = antenna::speedOfLight / r.mhz;
-        QVERIFY(largest[0].first > 0.01);
-        QVERIFY2(std::abs(largest[1].first / largest[0].first - 1) < 0.1, qPrintable(row));
-        QVERIFY2(std::abs(largest[1].second - largest[0].second) < lambda / 20, qPrintable(row));
+        QVERIFY(largest[0].share > 0.01);
+        QVERIFY2(std::abs(largest[1].share / largest[0].share - 1) < 0.1, qPrintable(row));
+        QVERIFY2(std::abs(largest[1].below - largest[0].below) < lambda / 20, qPrintable(row));
     }
 
     // Where it stands: coax and a mast over average ground. It runs, the
