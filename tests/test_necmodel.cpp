@@ -217,6 +217,7 @@ void TestNecModel::structureDeck()
     antenna::Structure s;
     const int slanted = s.addWire({0, 0, 1}, {0, 0.3, 1.4}, 0.001, 5, antenna::copper);
     const int upright = s.addWire({0.2, 0, 1}, {0.2, 0, 1.5}, 0.003, 4);
+    s.addWire({0.4, 0, 1}, {0.4, 0, 1.5}, 0.01, 3, 3.5e7); // a mast of aluminium, its own card after a perfect wire
     s.feedAt({slanted, 3});
     s.addLoad({{upright, 2}, 100, 1e-6, 0});
     s.setGround(ground);
@@ -224,7 +225,8 @@ void TestNecModel::structureDeck()
     const auto deck = antenna::deck(s, {{145, 0, 1}, false, std::nullopt});
     const auto lines = QString::fromLatin1(deck).split(u'\n');
     for (const auto &card : cards + QStringList{"GW 1 5 0 0 1 0 0.3 1.4 0.001", "GW 2 4 0.2 0 1 0.2 0 1.5 0.003",
-                                                 "LD 5 1 0 0 58000000", "LD 0 2 2 2 100 1e-06 0", "EX 0 1 3 0 1 0"})
+                                                 "LD 5 1 0 0 58000000", "LD 5 3 0 0 35000000", "LD 0 2 2 2 100 1e-06 0",
+                                                 "EX 0 1 3 0 1 0"})
         QVERIFY2(lines.contains(card), qPrintable(card + " not in:\n" + deck));
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^GN"))).size(), ground.kind == antenna::Ground::Kind::FreeSpace ? 0 : 1);
 
@@ -246,7 +248,8 @@ void TestNecModel::structureDeck()
         simplified << line.simplified();
     for (const auto &line : read + QStringList{"1 0.00000 0.00000 1.00000 0.00000 0.30000 1.40000 0.00100 5 1 5 1",
                                                "2 0.20000 0.00000 1.00000 0.20000 0.00000 1.50000 0.00300 4 6 9 2",
-                                               "2 2 2 1.0000E+02 1.0000E-06 SERIES", "1 5.8000E+07 WIRE"})
+                                               "2 2 2 1.0000E+02 1.0000E-06 SERIES", "1 5.8000E+07 WIRE",
+                                               "3 3.5000E+07 WIRE"})
         QVERIFY2(simplified.contains(line), qPrintable(line));
 }
 
