@@ -111,6 +111,7 @@ private slots:
     void trimLine();
     void trimLineOfEachType_data();
     void trimLineOfEachType();
+    void lettersBeyondTheLengths();
     void lengthRows_data();
     void lengthRows();
     void problemTexts_data();
@@ -516,6 +517,29 @@ void TestPrediction::trimLineOfEachType()
     auto p = handMade();
     p.corrected = corrected;
     QTEST(words::figures(p, QStringLiteral("145")).trim, "said");
+}
+
+// A letter past the lengths an antenna has (fewer than its type's
+// letters, none, or no type) reads 0 and is not written: what a short list
+// of lengths never touches memory beyond it.
+void TestPrediction::lettersBeyondTheLengths()
+{
+    const auto tube = antenna::Conductor::tube(15);
+    antenna::Antenna two{&antenna::jType(), {1470, 491.88}, tube};
+    QCOMPARE(two['A'], 1470.0);
+    QCOMPARE(two['B'], 491.88);
+    QCOMPARE(two['C'], 0.0);
+    QCOMPARE(two['Z'], 0.0);
+    two.set('C', 5);
+    two.set('Z', 5);
+    two.set('B', 490);
+    QCOMPARE(two.mm, (std::vector<double>{1470, 490}));
+    antenna::Antenna none{&antenna::jType(), {}, tube};
+    none.set('A', 1470);
+    QCOMPARE(none['A'], 0.0);
+    QVERIFY(none.mm.empty());
+    const antenna::Antenna untyped{nullptr, {1470}, tube};
+    QCOMPARE(untyped['A'], 0.0);
 }
 
 void TestPrediction::lengthRows_data()
