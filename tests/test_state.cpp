@@ -25,6 +25,21 @@ Q_DECLARE_METATYPE(state::Document::Changes)
 
 namespace {
 
+// The changes a listener hears of, by name: each its own, none hidden in another.
+QString heard(Changes changes)
+{
+    using D = state::Document;
+    const std::pair<D::Change, const char *> names[] = {{D::Results, "Results"}, {D::Antenna, "Antenna"},
+                                                         {D::Prediction, "Prediction"}, {D::Measurements, "Measurements"},
+                                                         {D::Live, "Live"}, {D::Log, "Log"}};
+    QStringList said;
+    for (const auto &[change, name] : names) {
+        if (changes.testFlag(change))
+            said << QLatin1String(name);
+    }
+    return said.join(u'|');
+}
+
 calc::Calculated results(double mhz)
 {
     calc::Calculated c;
@@ -144,33 +159,29 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("predicted");  // a prediction stood before the change
-        QTest::addColumn<int>("said");        // the Changes signalled; -1: no signal
+        QTest::addColumn<QString>("said");    // what a listener hears changed; "none": no signal
         QTest::addColumn<bool>("predictionKept");
-        QTest::newRow("new results, nothing predicted") << "results" << false << int(Document::Results) << false;
-        QTest::newRow("new results clear the prediction")
-            << "results" << true << int(Document::Results | Document::Prediction) << false;
-        QTest::newRow("no results clear it too") << "no results" << true << int(Document::Results | Document::Prediction)
-                                                << false;
-        QTest::newRow("another tube clears the prediction")
-            << "tube" << true << int(Document::Antenna | Document::Prediction) << false;
-        QTest::newRow("another type") << "type" << false << int(Document::Antenna) << false;
-        QTest::newRow("the same inputs again change nothing") << "same inputs" << true << -1 << true;
+        QTest::newRow("new results, nothing predicted") << "results" << false << "Results" << false;
+        QTest::newRow("new results clear the prediction") << "results" << true << "Results|Prediction" << false;
+        QTest::newRow("no results clear it too") << "no results" << true << "Results|Prediction" << false;
+        QTest::newRow("another tube clears the prediction") << "tube" << true << "Antenna|Prediction" << false;
+        QTest::newRow("another type") << "type" << false << "Antenna" << false;
+        QTest::newRow("the same inputs again change nothing") << "same inputs" << true << "none" << true;
         QTest::newRow("a lengths as built clear the prediction")
-            << "as built" << true << int(Document::Antenna | Document::Prediction) << false;
-        QTest::newRow("another mast") << "mast" << true << int(Document::Antenna | Document::Prediction) << false;
-        QTest::newRow("no prediction over none says nothing") << "no prediction" << false << -1 << false;
-        QTest::newRow("no prediction over one") << "no prediction" << true << int(Document::Prediction) << false;
-        QTest::newRow("a sweep imported keeps the prediction") << "import" << true << int(Document::Measurements) << true;
-        QTest::newRow("a line taken out keeps it")
-            << "through" << true << int(Document::Measurements | Document::Live) << true;
-        QTest::newRow("the same line again says nothing") << "same through" << true << -1 << true;
-        QTest::newRow("a sweep kept keeps it") << "keep" << true << int(Document::Log) << true;
+            << "as built" << true << "Antenna|Prediction" << false;
+        QTest::newRow("another mast") << "mast" << true << "Antenna|Prediction" << false;
+        QTest::newRow("no prediction over none says nothing") << "no prediction" << false << "none" << false;
+        QTest::newRow("no prediction over one") << "no prediction" << true << "Prediction" << false;
+        QTest::newRow("a sweep imported keeps the prediction") << "import" << true << "Measurements" << true;
+        QTest::newRow("a line taken out keeps it") << "through" << true << "Measurements|Live" << true;
+        QTest::newRow("the same line again says nothing") << "same through" << true << "none" << true;
+        QTest::newRow("a sweep kept keeps it") << "keep" << true << "Log" << true;
     }
     void changes()
     {
         QFETCH(QString, change);
         QFETCH(bool, predicted);
-        QFETCH(int, said);
+        QFETCH(QString, said);
         QFETCH(bool, predictionKept);
         Document d;
         d.setResults(results(145));
@@ -205,11 +216,11 @@ private slots:
             d.keep(kept(0, 0, 145, 0));
         else
             QFAIL("no such change");
-        if (said < 0) {
+        if (said == u"none") {
             QCOMPARE(spy.count(), 0);
         } else {
             QCOMPARE(spy.count(), 1);
-            QCOMPARE(int(spy.at(0).at(0).value<Changes>()), said);
+            QCOMPARE(heard(spy.at(0).at(0).value<Changes>()), said);
         }
         QCOMPARE(d.prediction().has_value(), predictionKept);
         if (change == u"no results")
