@@ -22,8 +22,10 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -932,6 +934,7 @@ private slots:
     void everyCharacterInTheFace();
     void announcedWithTheCoaxCurrent();
     void fitsASmallScreen();
+    void everyBoxShowsItsLongestValue();
     void onTheCutSheet();
 
 private:
@@ -998,6 +1001,22 @@ void TestWhereItStands::announcedWithTheCoaxCurrent()
 void TestWhereItStands::fitsASmallScreen()
 {
     QVERIFY(window->frameGeometry().width() <= 1366 && window->frameGeometry().height() <= 740);
+}
+
+// A number typed into the installation or the lengths as built is seen
+// whole, its unit too, up to the largest the box takes.
+void TestWhereItStands::everyBoxShowsItsLongestValue()
+{
+    const auto boxes = window->findChild<QGroupBox *>("installation")->findChildren<QDoubleSpinBox *>();
+    QVERIFY(boxes.size() >= 5);
+    for (auto *box : boxes) {
+        if (!box->isVisible())
+            continue;
+        const auto longest = box->textFromValue(box->maximum()) + box->suffix();
+        auto *edit = box->findChild<QLineEdit *>();
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(longest) <= edit->width(),
+                 qPrintable(box->objectName() + ": " + longest + " in " + QString::number(edit->width())));
+    }
 }
 
 void TestWhereItStands::onTheCutSheet()
