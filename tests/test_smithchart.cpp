@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QToolTip>
 
+#include <cmath>
 #include <complex>
 
 using namespace uitest;
@@ -157,6 +158,8 @@ private slots:
     void readableOnAnyDark();
     void chartsAsDrawn_data();
     void chartsAsDrawn();
+    void elevationFillsItsRoom_data();
+    void elevationFillsItsRoom();
 };
 
 void TestSmithDrawing::drawnWhereItsImpedanceIs_data()
@@ -503,6 +506,59 @@ void TestSmithDrawing::chartsAsDrawn()
     const auto unlike = unlikePicture(
         drawn, QStringLiteral("%1-chart%2.png").arg(smith ? "smith" : "swr", dark ? "-dark" : ""));
     QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+}
+
+void TestSmithDrawing::elevationFillsItsRoom_data()
+{
+    QTest::addColumn<QSizeF>("room");
+    QTest::addColumn<bool>("overGround");
+    QTest::addColumn<bool>("tall"); // the width limits it, not the height
+    QTest::newRow("free space, a tall room") << QSizeF(300, 520) << false << true;
+    QTest::newRow("free space, a wide room") << QSizeF(600, 320) << false << false;
+    QTest::newRow("over ground, a tall room") << QSizeF(300, 520) << true << true;
+    QTest::newRow("over ground, a wide room") << QSizeF(700, 260) << true << false;
+}
+
+// The elevation pattern is drawn as large as its room lets it: across the
+// width of a tall one, down the height of a wide one (the half above the
+// horizon over ground, which takes half the height a whole circle would).
+void TestSmithDrawing::elevationFillsItsRoom()
+{
+    QFETCH(QSizeF, room);
+    QFETCH(bool, overGround);
+    QFETCH(bool, tall);
+    std::vector<antenna::Gain> pattern;
+    for (int theta = 0; theta <= (overGround ? 90 : 180); theta += 5) {
+        const double s = std::sin(theta * M_PI / 180);
+        for (const double phi : {0.0, 180.0})
+            pattern.push_back({double(theta), phi, 2.15 + 10 * std::log10(std::max(s * s, 1e-3))});
+    }
+    const QFont font = ui::qtFont(ui::Font::Default);
+    const double line = QFontMetricsF(font).height();
+    const auto colours = ui::printColours();
+    QImage drawn(room.toSize(), QImage::Format_RGB32);
+    drawn.fill(colours.background);
+    {
+        QPainter painter(&drawn);
+        ui::paintElevation(painter, QRectF(QPointF(0, 0), room), pattern, colours, font);
+    }
+    // What is drawn between the title and the scale under it, whole.
+    const int first = int(line * 1.5), last = drawn.height() - int(line * 1.5) - 1;
+    int left = drawn.width(), right = -1, topmost = drawn.height(), lowest = -1;
+    for (int y = first; y <= last; ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != QColor(colours.background).rgb()) {
+                left = std::min(left, x), right = std::max(right, x);
+                topmost = std::min(topmost, y), lowest = std::max(lowest, y);
+            }
+        }
+    }
+    QVERIFY(left > 0 && right < drawn.width() - 1 && topmost > first && lowest < last);
+    const double across = right - left, down = lowest - topmost;
+    if (tall)
+        QVERIFY2(across >= room.width() - 2 * line, qPrintable(QStringLiteral("%1 of %2 across").arg(across).arg(room.width())));
+    else
+        QVERIFY2(down >= room.height() - 5 * line, qPrintable(QStringLiteral("%1 of %2 down").arg(down).arg(room.height())));
 }
 
 // What the pointer is told over a curve.
