@@ -477,6 +477,7 @@ private slots:
     void installationBoxesApply();
     void chokeMeasuredInAFile_data();
     void chokeMeasuredInAFile();
+    void askedAgainComesForward();
 
 private:
     // An imported sweep and a kept one, in the window.
@@ -484,6 +485,21 @@ private:
 
     std::unique_ptr<StandIns> standIns;
 };
+
+// Asked for again (Ctrl+R) while it lies open behind the calculator, the
+// prediction window comes to the front with the keyboard in it, the same
+// window with what it showed.
+void TestPredictionState::askedAgainComesForward()
+{
+    auto *window = predictedByStandIns(*standIns);
+    QVERIFY(window);
+    form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), form.get());
+    key(Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(form->findChildren<ui::PredictionWindow *>().size(), 1);
+    QVERIFY(window->prediction().has_value());
+}
 
 void TestPredictionState::measure(ui::PredictionWindow *window)
 {
