@@ -29,6 +29,24 @@ using antenna::Problem;
 
 namespace {
 
+// What nec2c prints for a deck; empty where it cannot run it.
+QByteArray ranByNec2c(const QByteArray &deck)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("d.nec")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(deck);
+    file.close();
+    QProcess nec2c;
+    nec2c.setWorkingDirectory(dir.path());
+    nec2c.start(antenna::Nec2c::find(), {QStringLiteral("-id.nec"), QStringLiteral("-od.out")});
+    if (!nec2c.waitForFinished(30000) || nec2c.exitCode() != 0)
+        return {};
+    QFile out(dir.filePath(QStringLiteral("d.out")));
+    return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+}
+
 QByteArray sample()
 {
     QFile file(QStringLiteral(TOLVERA_TEST_DATA "/nec2c-j145.out"));
@@ -75,6 +93,8 @@ private slots:
     void structureRefused();
     void readOutput_data();
     void readOutput();
+    void readCurrents_data();
+    void readCurrents();
     void runner_data();
     void runner();
 };
@@ -231,18 +251,7 @@ void TestNecModel::structureDeck()
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^GN"))).size(), ground.kind == antenna::Ground::Kind::FreeSpace ? 0 : 1);
 
     // What nec2c itself makes of the deck.
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("d.nec")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(deck);
-    file.close();
-    QProcess nec2c;
-    nec2c.setWorkingDirectory(dir.path());
-    nec2c.start(antenna::Nec2c::find(), {QStringLiteral("-id.nec"), QStringLiteral("-od.out")});
-    QVERIFY(nec2c.waitForFinished(30000) && nec2c.exitCode() == 0);
-    QFile out(dir.filePath(QStringLiteral("d.out")));
-    QVERIFY(out.open(QIODevice::ReadOnly));
-    const auto said = QString::fromLatin1(out.readAll()).split(u'\n');
+    const auto said = QString::fromLatin1(ranByNec2c(deck)).split(u'\n');
     QStringList simplified;
     for (const auto &line : said)
         simplified << line.simplified();
@@ -346,6 +355,67 @@ void TestNecModel::readOutput()
     QCOMPARE(o.pattern.size(), 4u);
     QCOMPARE(o.pattern.front().theta, 85.0);
     QCOMPARE(o.pattern.back().phi, 90.0);
+}
+
+// Two wires, the second in line with the first, and the currents nec2c
+// prints of them at one frequency; then the same output garbled.
+void TestNecModel::readCurrents_data()
+{
+    QTest::addColumn<int>("garbling");
+    QTest::newRow("as nec2c printed them") << 0;
+    QTest::newRow("a current that is no number") << 1;
+    QTest::newRow("a line cut short") << 2;
+    QTest::newRow("a segment left out") << 3;
+    QTest::newRow("two segments in each other's place") << 4;
+    QTest::newRow("a segment on the wrong wire") << 5;
+}
+
+void TestNecModel::readCurrents()
+{
+    QFETCH(int, garbling);
+    antenna::Structure s;
+    const int fed = s.addWire({0, 0, 1}, {0, 0, 2}, 0.001, 5, antenna::copper);
+    s.addWire({0, 0, 2.1}, {0, 0, 2.6}, 0.001, 3, antenna::copper);
+    s.feedAt({fed, 3});
+    const antenna::Request request{{145, 0, 1}, true, std::nullopt};
+    auto text = ranByNec2c(antenna::deck(s, request));
+    auto lines = text.split('\n');
+    const auto heading = std::find_if(lines.begin(), lines.end(),
+                                      [](const QByteArray &l) { return l.contains("CURRENTS AND LOCATION"); });
+    QVERIFY(heading != lines.end());
+    const auto first = heading + 5; // four lines of headings, then a segment a line
+    QVERIFY(first->simplified().startsWith("1 1 "));
+    if (garbling == 1)
+        first[2].replace("E-", "x-");
+    else if (garbling == 2)
+        first[2].truncate(first[2].size() / 2);
+    else if (garbling == 3)
+        lines.erase(first + 6);
+    else if (garbling == 4)
+        std::swap(first[4], first[6]); // the last of the first wire, the second of the other
+    else if (garbling == 5) { // segment 6, the other wire's first, said to be on the first
+        QVERIFY(first[5].simplified().startsWith("6 2 "));
+        first[5][first[5].indexOf('2', first[5].indexOf('6') + 1)] = '1';
+    }
+    text = lines.join('\n');
+    const auto out = antenna::readNecOutput(text, s, request);
+    if (garbling != 0) {
+        QVERIFY(std::holds_alternative<Problem>(out));
+        QCOMPARE(std::get<Problem>(out).kind, Problem::Kind::Nec2cGarbled);
+        return;
+    }
+    QVERIFY(std::holds_alternative<antenna::Solution>(out));
+    const auto &currents = std::get<antenna::Solution>(out).currents;
+    QCOMPARE(currents.size(), 1u);
+    QCOMPARE(currents[0].size(), 8u);
+    QCOMPARE(currents[0][5].segment, (antenna::SegmentRef{2, 1}));
+    QCOMPARE(currents[0][7].segment, (antenna::SegmentRef{2, 3}));
+    // The feed's current the largest, on its segment: 1 V over the impedance there.
+    const auto &feed = currents[0][2];
+    QCOMPARE(feed.segment, (antenna::SegmentRef{fed, 3}));
+    QVERIFY(std::all_of(currents[0].begin(), currents[0].end(),
+                        [&](const antenna::SegmentCurrent &c) { return std::abs(c.amps) <= std::abs(feed.amps); }));
+    QVERIFY(std::abs(feed.amps - 1.0 / std::get<antenna::Solution>(out).feed.front().z) < 1e-6);
 }
 
 void TestNecModel::runner_data()
