@@ -12,16 +12,19 @@
 #include "ui/cutsheet.h"
 #include "state/document.h"
 #include "ui/swrplot.h"
+#include "words/windows.h"
 #include "words/words.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 
@@ -139,7 +142,9 @@ void TestLiveSweep::eachCutSweptLive()
 void TestLiveSweep::keptInTheLog()
 {
     QCOMPARE(document->trimLog().kept.size(), 3u);
-    QVERIFY(text("keptSweep3").startsWith(QStringLiteral("第 3 次（")));
+    for (int i = 1; i <= 3; ++i) // a line each, the first too
+        QVERIFY2(text(qPrintable(QStringLiteral("keptSweep%1").arg(i))).startsWith(QStringLiteral("第 %1 次（").arg(i)),
+                 qPrintable(QString::number(i)));
 }
 
 // Tube let out is said so, not as a negative cut.
@@ -204,7 +209,19 @@ void TestLiveSweep::savedAndOpenedAgain()
     QCOMPARE(fromFile.cut, kept.cut);
     QCOMPARE(fromFile.lowest.section(u'：', 1), kept.lowest.section(u'：', 1));
     document->setTrimLog({});
-    QVERIFY(panel->openLog(folder));
+    // Opened as a user opens it: the button, and the folder chosen in its dialog.
+    QString asked;
+    closer->linger = 60000;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            asked = dialog->windowTitle();
+            dialog->setDirectory(folder);
+            static_cast<QDialog *>(dialog)->accept(); // as its Choose button does
+        }
+    });
+    panel->findChild<QPushButton *>(QStringLiteral("openLog"))->click();
+    closer->linger = 0;
+    QCOMPARE(asked, words::analyserPanel().openSpoken);
     QCOMPARE(document->trimLog().kept.size(), 3u);
     QCOMPARE(document->trimLog().kept.front().note, QStringLiteral("按公式切好"));
     const auto sheet = form->cutSheet();
