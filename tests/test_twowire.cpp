@@ -127,6 +127,32 @@ class TestTwoWire : public QObject
 private slots:
     // The loading per metre against the formulas worked by hand: acosh(s/d)
     // as ln(x + sqrt(x² − 1)), μ0/π = 4e-7 H/m.
+    // The length E to buy: a Slim Jim of tube is bent round its loop, on
+    // the centre lines (both sides, the short and the top bar, less the
+    // gap); one of line is A of line and 20 mm (as the J's E allows) for
+    // stripping and joining each of its two ends, a twin-lead J one.
+    void totalLength_data()
+    {
+        QTest::addColumn<antenna::Antenna>("antenna");
+        QTest::addColumn<double>("e");
+        const auto tube = Conductor::tube(15);
+        const auto ribbon = std::get<Conductor>(antenna::parseLine(QStringLiteral("ribbon300")));
+        QTest::newRow("a Slim Jim of tube")
+            << antenna::Antenna{&antenna::slimJimType(), {1500, 500, 25, 50, 46}, tube} << 2 * 1500.0 + 2 * 46 - 25;
+        QTest::newRow("a Slim Jim of line")
+            << antenna::Antenna{&antenna::slimJimType(), {1400, 465, 26, 48, 7.5}, ribbon} << 1440.0;
+        QTest::newRow("a twin-lead J") << antenna::Antenna{&antenna::twinLeadType(), {1395, 413, 0, 38, 7.5}, ribbon}
+                                       << 1415.0;
+    }
+    void totalLength()
+    {
+        QFETCH(antenna::Antenna, antenna);
+        const auto total = antenna.type->total(antenna);
+        QVERIFY(total);
+        QCOMPARE(total->letter, 'E');
+        QTEST(total->mm, "e");
+    }
+
     void loading_data()
     {
         QTest::addColumn<Conductor>("line");
