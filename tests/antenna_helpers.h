@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // What the antenna layer's test programs share: the J for 145 MHz, a file
-// written for a test, an installation as the builder sets it, and a
-// stand-in for nec2c whose answers are known.
+// written for a test, what nec2c itself prints for a deck, an installation
+// as the builder sets it, and a stand-in for nec2c whose answers are known.
 
 #pragma once
 
@@ -15,6 +15,7 @@
 #include "words/words.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -37,6 +38,20 @@ inline QString written(QTemporaryDir &dir, const QString &name, const QByteArray
         qFatal("cannot write %s", qPrintable(path));
     file.write(text);
     return path;
+}
+
+// What nec2c prints for a deck; empty where it cannot run it.
+inline QByteArray ranByNec2c(const QByteArray &deck)
+{
+    QTemporaryDir dir;
+    written(dir, QStringLiteral("d.nec"), deck);
+    QProcess nec2c;
+    nec2c.setWorkingDirectory(dir.path());
+    nec2c.start(antenna::Nec2c::find(), {QStringLiteral("-id.nec"), QStringLiteral("-od.out")});
+    if (!nec2c.waitForFinished(60000) || nec2c.exitCode() != 0)
+        return {};
+    QFile out(dir.filePath(QStringLiteral("d.out")));
+    return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
 }
 
 // An installation of the J, as the builder sets it.

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,24 +27,6 @@ using antenna::JPole;
 using antenna::Problem;
 
 namespace {
-
-// What nec2c prints for a deck; empty where it cannot run it.
-QByteArray ranByNec2c(const QByteArray &deck)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("d.nec")));
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(deck);
-    file.close();
-    QProcess nec2c;
-    nec2c.setWorkingDirectory(dir.path());
-    nec2c.start(antenna::Nec2c::find(), {QStringLiteral("-id.nec"), QStringLiteral("-od.out")});
-    if (!nec2c.waitForFinished(30000) || nec2c.exitCode() != 0)
-        return {};
-    QFile out(dir.filePath(QStringLiteral("d.out")));
-    return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
-}
 
 QByteArray sample()
 {

@@ -22,7 +22,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -490,16 +489,10 @@ void TestPhysics::handedOnAsItWasSolved()
     for (const auto &card : deck.split('\n'))
         QVERIFY2(card.size() <= 80, card.constData());
     QVERIFY(deck.contains("CM Tolvera") && deck.contains("LD 0"));
-    written(dir, QStringLiteral("j.nec"), deck);
-    QProcess nec2c;
-    nec2c.setWorkingDirectory(dir.path());
-    nec2c.start(antenna::Nec2c::find(), {QStringLiteral("-ij.nec"), QStringLiteral("-oj.out")});
-    QVERIFY(nec2c.waitForFinished(60000));
-    QCOMPARE(nec2c.exitCode(), 0);
-    QFile out(dir.filePath(QStringLiteral("j.out")));
-    QVERIFY(out.open(QIODevice::ReadOnly));
+    const auto output = ranByNec2c(deck);
+    QVERIFY(!output.isEmpty());
     const auto band = antenna::bandAround(145);
-    const auto solved = antenna::readNecOutput(out.readAll(), p.structure, {band, false, std::nullopt});
+    const auto solved = antenna::readNecOutput(output, p.structure, {band, false, std::nullopt});
     QVERIFY(std::holds_alternative<antenna::Solution>(solved));
     const auto &feed = std::get<antenna::Solution>(solved).feed;
     QCOMPARE(int(feed.size()), band.points);

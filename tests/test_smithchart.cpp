@@ -544,10 +544,11 @@ void TestSmithDrawing::elevationFillsItsRoom()
     }
     // What is drawn between the title and the scale under it, whole.
     const int first = int(line * 1.5), last = drawn.height() - int(line * 1.5) - 1;
+    const QRgb background = QColor(colours.background).rgb();
     int left = drawn.width(), right = -1, topmost = drawn.height(), lowest = -1;
     for (int y = first; y <= last; ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
-            if (drawn.pixel(x, y) != QColor(colours.background).rgb()) {
+            if (drawn.pixel(x, y) != background) {
                 left = std::min(left, x), right = std::max(right, x);
                 topmost = std::min(topmost, y), lowest = std::max(lowest, y);
             }

@@ -125,8 +125,6 @@ class TestTwoWire : public QObject
     Q_OBJECT
 
 private slots:
-    // The loading per metre against the formulas worked by hand: acosh(s/d)
-    // as ln(x + sqrt(x² − 1)), μ0/π = 4e-7 H/m.
     // The length E to buy: a Slim Jim of tube is bent round its loop, on
     // the centre lines (both sides, the short and the top bar, less the
     // gap); one of line is A of line and 20 mm (as the J's E allows) for
@@ -153,6 +151,8 @@ private slots:
         QTEST(total->mm, "e");
     }
 
+    // The loading per metre against the formulas worked by hand: acosh(s/d)
+    // as ln(x + sqrt(x² − 1)), μ0/π = 4e-7 H/m.
     void loading_data()
     {
         QTest::addColumn<Conductor>("line");
