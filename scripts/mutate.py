@@ -65,7 +65,7 @@ LAYER_TESTS = {
     "state": ["test_state", "test_trimlog", "test_physics", "test_predictionwindow", "test_analyserpanel"],
     "analyser": ["test_analyser", "test_golden"],  # the protocols on a pty; a live sweep printed
     "words": ["test_trimlog", "test_prediction", "test_mainwindow", "test_cutsheet", "test_smithchart", "test_golden",
-              "test_app"],  # the Smith chart's hover says a point in words
+              "test_app", "test_predictionwindow"],  # the Smith chart's hover says a point in words; the lines' names
     "ui": ["test_mainwindow", "test_cutsheet", "test_predictionwindow", "test_analyserpanel", "test_smithchart",
            "test_app"],  # the widgets; the real window in Xvfb
     "app": ["test_app", "test_golden"],  # command line, console; what it prints

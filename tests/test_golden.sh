@@ -61,6 +61,8 @@ check predict-145-slimjim-zh.txt zh_CN.UTF-8 --predict --antenna slimjim --line 
 check measured-ri.json C --measured "$data/gamma-ri-mhz.s1p" --json 145
 check measured-two-port.txt zh_CN.UTF-8 --measured "$data/gamma-two-port.s2p" 145
 check measured-db-no-target.txt C --measured "$data/gamma-db-hz.s1p"
+# The coax between analyser and antenna taken out: a length of it that is not whole metres.
+check measured-through-rg58.txt C --measured "$data/gamma-ri-mhz.s1p" --through rg58:15.2 145
 
 # A live sweep: the text shell serving a J that resonates at 146.2 MHz.
 sweep() { # NAME LANG PROTOCOL MODEL ARGS...

@@ -399,6 +399,12 @@ void TestPredictionWindow::typeChosen()
     QCOMPARE(box->isVisibleTo(window), !line);
     // The J and the collinear J are of tube only: nothing to choose.
     QCOMPARE(material->isEnabled(), p.asCut.type->takes(antenna::Conductor::Kind::Line));
+    // The line it is made of, by its name in 材料.
+    const QHash<QString, QString> lineNames{{QStringLiteral("ribbon300"), QStringLiteral("300 欧扁平馈线")},
+                                            {QStringLiteral("window450"), QStringLiteral("450 欧窗口线")},
+                                            {QStringLiteral("ladder600"), QStringLiteral("600 欧明线")}};
+    if (line && own.isEmpty())
+        QCOMPARE(material->currentText(), lineNames.value(builtOf.isEmpty() ? QStringLiteral("ribbon300") : builtOf));
     QVERIFY2(status.contains(line ? QStringLiteral("速度因子") : rt::format00(wire)), qPrintable(status));
     QVERIFY2(window->findChild<QLabel *>("swrAtF")->text().startsWith(QStringLiteral("145 MHz 处驻波比")),
              qPrintable(window->findChild<QLabel *>("swrAtF")->text() + " | " + status));

@@ -100,10 +100,14 @@ void TestRf::views()
     QVERIFY(std::abs(model.gamma50(0) - 0.2) < 1e-15);
     QVERIFY(std::abs(model.swr(0) - 1.5) < 1e-12);
     QVERIFY(std::abs(model.returnLossDb(0) - 13.979) < 1e-3);
+    // Between two impedances, against 50 ohms: where the Smith chart puts its marker.
+    const auto halfway = cd(62.5, 12.5);
+    QVERIFY(std::abs(model.gamma50At(145.5) - (halfway - 50.0) / (halfway + 50.0)) < 1e-12);
     rf::OnePort at75{75, {{145, cd(0, 0)}, {146, cd(0.2, 0)}}};
     QVERIFY(std::abs(at75.z(0) - 75.0) < 1e-12);
     QVERIFY(std::abs(at75.swr(0) - 1.5) < 1e-12); // against 50 ohms, whatever the reference
     QVERIFY(std::abs(at75.zAt(145.5) - at75.impedance(cd(0.1, 0))) < 1e-12); // between, in the reflection
+    QVERIFY(std::abs(at75.gamma50At(145) - 0.2) < 1e-12);
 }
 
 // Swept raw through an imperfect bridge, the short, open and load give the
