@@ -68,7 +68,7 @@ V2_MODELS = {'v2': (2, 1, 2, 1, 5), 'lite': (2, 1, 4, 1, 2)}
 RANGES = {'original': (10000, 1500000000), 'h': (10000, 1500000000), 'h4': (10000, 2700000000),
           'v2': (50000, 4400000000), 'lite': (50000, 6300000000)}
 
-TEXT_FAULTS = {'no-prompt', 'late-prompt', 'comma', 'garbled', 'at-noise'}
+TEXT_FAULTS = {'no-prompt', 'late-prompt', 'comma', 'garbled', 'at-noise', 'info-without-version'}
 V2_FAULTS = {'bootloader'}
 # over-one: one point a calibration slip, |S11| just above 1 (data, not garbage)
 # stall: silent from halfway through a scan or a FIFO read on, deaf, its port left open
@@ -322,6 +322,9 @@ class TextShell(Device):
                 self.send('too many arguments, max 4\r\n')
             elif words[0] in ('version', 'info', 'help'):
                 lines = {'version': [self.version], 'info': self.info, 'help': [HELP]}[words[0]]
+                if 'info-without-version' in self.faults and words[0] == 'info':
+                    # a firmware whose info names the board only: its version is asked for
+                    lines = [line for line in lines if not line.startswith('Version:')]
                 self.send(''.join(line + '\r\n' for line in lines))
             elif words[0] in ('pause', 'resume'):
                 self.paused = words[0] == 'pause'

@@ -307,6 +307,8 @@ void TestAnalyser::sweepMatchesFile_data()
         << text + QStringList{"original"} << 101 << "NanoVNA" << "0.4.5-23-g587ad32ab" << 101 << true << 1;
     QTest::newRow("V2, 101 points") << v2 + QStringList{"v2"} << 101 << "NanoVNA-V2" << "1.5" << 255 << false << 1;
     QTest::newRow("LiteVNA, 101 points") << v2 + QStringList{"lite"} << 101 << "LiteVNA" << "1.2" << 255 << false << 1;
+    QTest::newRow("H whose info names no version")
+        << text + QStringList{"h", "--fault", "info-without-version"} << 101 << "NanoVNA-H" << "1.2.43" << 101 << true << 1;
     QTest::newRow("H, 801 points joined from 8 scans")
         << text + QStringList{"h"} << 801 << "NanoVNA-H" << "1.2.43" << 101 << true << 8;
     QTest::newRow("H4, 1001 points joined from 3 scans")
