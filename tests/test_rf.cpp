@@ -56,6 +56,14 @@ rf::OnePort standard(cd gamma, const rf::OnePort &grid)
     return s;
 }
 
+// The same standard swept again: an analyser's noise, some 60 dB down.
+rf::OnePort noisy(rf::OnePort sweep)
+{
+    for (std::size_t i = 0; i < sweep.size(); ++i)
+        sweep.points[i].value += std::polar(1e-3, 2.4 * double(i));
+    return sweep;
+}
+
 double largestDifference(const rf::OnePort &a, const rf::OnePort &b)
 {
     double most = 0;
@@ -144,6 +152,9 @@ void TestRf::calibrationRefuses_data()
     QTest::newRow("the load swept with fewer points") << "fewer points" << K::NotAlike;
     QTest::newRow("the short swept twice, as the open too") << "short twice" << K::Degenerate;
     QTest::newRow("nothing connected for the load") << "open as load" << K::Degenerate;
+    // A real analyser never reads a standard twice alike.
+    QTest::newRow("the open swept again for the load, a noise apart") << "open again as load" << K::Degenerate;
+    QTest::newRow("the short swept again for the open, a noise apart") << "short again as open" << K::Degenerate;
     QTest::newRow("a sweep with other points, corrected") << "other sweep" << K::OtherSweep;
     QTest::newRow("a sweep shifted in frequency, corrected") << "shifted sweep" << K::OtherSweep;
 }
@@ -164,6 +175,10 @@ void TestRf::calibrationRefuses()
         o = s;
     else if (what == "open as load")
         l = o;
+    else if (what == "open again as load")
+        l = noisy(o);
+    else if (what == "short again as open")
+        o = noisy(s);
     const auto made = rf::Calibration::ofStandards(QStringLiteral("V2"), s, o, l);
     if (what.endsWith(QLatin1String("sweep"))) {
         QVERIFY(std::holds_alternative<rf::Calibration>(made));

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rf {
@@ -23,8 +24,12 @@ using Kind = CalibrationError::Kind;
 
 // Frequencies the same to a hertz: the analysers count in whole hertz.
 constexpr double sameMhz = 1e-6;
-// Standards that read closer than this are the same thing twice.
-constexpr double apart = 1e-6;
+// Two standards that read within this share of the two farthest apart are
+// one standard swept twice (the open left on for the load): an analyser's
+// noise keeps the two a hair apart, never an exact copy, while a short, an
+// open and a load are a good part of the farthest distance apart through
+// any bridge and cable.
+constexpr double sameShare = 0.05;
 constexpr qsizetype largestFile = 16 * 1024 * 1024;
 
 bool alike(const OnePort &a, const OnePort &b)
@@ -73,7 +78,8 @@ std::variant<Calibration, CalibrationError> Calibration::ofStandards(const QStri
     c.model = model;
     for (std::size_t i = 0; i < shortSweep.size(); ++i) {
         const auto s = shortSweep.gamma(i), o = openSweep.gamma(i), l = loadSweep.gamma(i);
-        if (std::abs(s - o) < apart || std::abs(s - l) < apart || std::abs(o - l) < apart)
+        const double so = std::abs(s - o), sl = std::abs(s - l), ol = std::abs(o - l);
+        if (std::min({so, sl, ol}) <= sameShare * std::max({so, sl, ol}))
             return CalibrationError{Kind::Degenerate, QString::number(shortSweep.mhz(i), 'f', 6)};
         const auto t = ErrorTerms::ofStandards(s, o, l);
         if (!finite(t.directivity) || !finite(t.sourceMatch) || !finite(t.tracking) || t.tracking == 0.0)
