@@ -26,6 +26,8 @@ produce() {
     shift 2
     local status=0
     run LANG="$lang" "$bin" "$@" >"$work/$name" 2>"$work/$name.err" || status=$?
+    # what it warns of, too: after what it printed, each line marked
+    sed 's/^/stderr: /' "$work/$name.err" >>"$work/$name"
     echo "exit $status" >>"$work/$name"
     # where the checkout lies differs from machine to machine
     sed -i "s|$data/|DATA/|g" "$work/$name"
