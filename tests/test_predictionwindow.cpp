@@ -1150,6 +1150,9 @@ void TestMeasuredSweeps::initTestCase()
                 bad.write("# MHz S RI R 50\n145 0.1 O.2\n");
             }
             if (r.dropped) {
+                // Sent straight to the window, the events would arrive either way: Qt only
+                // brings a real drag to a window that takes drops.
+                QVERIFY(window->acceptDrops());
                 QMimeData mime;
                 mime.setUrls({QUrl::fromLocalFile(path)});
                 QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, {});
