@@ -61,7 +61,8 @@ LAYER_TESTS = {
     "rf": ["test_rf", "test_touchstone", "test_trimlog", "test_prediction", "test_golden", "test_app"],  # one-ports,
     # files, lines, calibration; an SWR curve summed up; the command line that calibrates and sweeps
     "antenna": ["test_necmodel", "test_prediction", "test_installation", "test_trimlog", "test_physics",
-                "test_collinear", "test_twowire", "test_golden"],  # the model, nec2c, the advice; every figure printed
+                "test_collinear", "test_twowire", "test_golden", "test_app"],  # the model, nec2c, the advice; every
+    # figure printed; the lengths each type refuses, as the command line says
     "state": ["test_state", "test_trimlog", "test_physics", "test_predictionwindow", "test_analyserpanel"],
     "analyser": ["test_analyser", "test_golden"],  # the protocols on a pty; a live sweep printed
     "words": ["test_trimlog", "test_prediction", "test_mainwindow", "test_cutsheet", "test_smithchart", "test_golden",

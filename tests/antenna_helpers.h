@@ -104,7 +104,7 @@ class CircuitSolver : public antenna::Solver
 {
 public:
     static constexpr double metresMhz = 1.49 * 145; // the top's height times the resonance
-    static constexpr double feedHeight = 0.045;     // m
+    double feedHeight = 0.045;                      // m
 
     using Current = std::function<std::complex<double>(const antenna::Structure &structure, const antenna::Wire &wire,
                                                        const antenna::Point &centre)>;

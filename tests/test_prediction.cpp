@@ -10,6 +10,7 @@
 
 #include "antenna/collinear.h"
 #include "antenna/prediction.h"
+#include "antenna/slimjim.h"
 #include "rf/swr.h"
 #include "words/words.h"
 
@@ -95,6 +96,8 @@ private slots:
     void summarize();
     void patternFigures();
     void searchFindsTheLengths();
+    void tapStopsBelowTheStub_data();
+    void tapStopsBelowTheStub();
     void predictionStopsOnTrouble_data();
     void predictionStopsOnTrouble();
     void summarizeAtTheEdges_data();
@@ -190,7 +193,7 @@ void TestPrediction::searchFindsTheLengths()
     const double a = CircuitSolver::metresMhz / 146 * 1000; // mm, where the top resonates at 146 MHz
     QVERIFY2(std::abs(p.corrected['A'] - a) < a * 5e-4, qPrintable(QString::number(p.corrected['A'])));
     QCOMPARE(p.corrected['B'] / p.corrected['A'], p.asCut['B'] / p.asCut['A']); // scaled together
-    QVERIFY2(std::abs(p.corrected['C'] - CircuitSolver::feedHeight * 1000) < 0.1,
+    QVERIFY2(std::abs(p.corrected['C'] - circuit.feedHeight * 1000) < 0.1,
              qPrintable(QString::number(p.corrected['C'])));
     QCOMPARE(p.corrected['D'], p.asCut['D']);
     QVERIFY(p.correctedSwrAtF() < 1.01);
@@ -202,6 +205,33 @@ void TestPrediction::searchFindsTheLengths()
     QCOMPARE(p.strongest().theta, 90.0);
     QVERIFY(std::is_sorted(progress.begin(), progress.end()) && progress.front() == 0 && progress.back() == 100);
     QVERIFY2(circuit.calls < 80, qPrintable(QString::number(circuit.calls)));
+}
+
+void TestPrediction::tapStopsBelowTheStub_data()
+{
+    QTest::addColumn<antenna::Antenna>("asCut");
+    const auto tube = antenna::Conductor::tube(15);
+    QTest::newRow("the J") << j145(15).antenna();
+    QTest::newRow("the Slim Jim of tube")
+        << antenna::Antenna{&antenna::slimJimType(), antenna::slimJimType().startFor(145, tube), tube};
+}
+
+// Where the match lies higher than the stub reaches, the search stops at
+// the highest tap it allows, 0.8 of the stub as corrected: the tap the
+// builder is told of stays on the stub. Asked for well above the lengths'
+// own frequency, the corrected antenna is a good deal shorter than as cut.
+void TestPrediction::tapStopsBelowTheStub()
+{
+    QFETCH(antenna::Antenna, asCut);
+    CircuitSolver circuit;
+    circuit.feedHeight = 0.6;
+    const auto made = antenna::predict(asCut, 160, circuit);
+    QVERIFY(std::holds_alternative<antenna::Prediction>(made));
+    const auto &p = std::get<antenna::Prediction>(made);
+    QVERIFY2(p.corrected['B'] < 0.95 * asCut['B'], qPrintable(QString::number(p.corrected['B'] / asCut['B'])));
+    const double highest = 0.8 * p.corrected['B'];
+    QVERIFY2(std::abs(p.corrected['C'] - highest) < 0.01 * highest,
+             qPrintable(QStringLiteral("C %1, B %2").arg(p.corrected['C']).arg(p.corrected['B'])));
 }
 
 void TestPrediction::predictionStopsOnTrouble_data()
