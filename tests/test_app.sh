@@ -399,8 +399,9 @@ sys.exit(0 if ok else "FAIL: a V2 before and after calibrating: " + sys.argv[1][
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*.debug=true' \
         XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$bin" 2>"$errors" &
     running=$!
-    for _ in $(seq 100); do
-        [ -s "$errors" ] && break
+    # (up to 30 s: a loaded machine takes its time to start it)
+    for _ in $(seq 300); do
+        grep -q '^qt\.qpa\.' "$errors" && break
         sleep 0.1
     done
     alive=yes
