@@ -163,6 +163,8 @@ private slots:
         QTest::newRow("300-ohm ribbon") << lineNamed("ribbon300") << 3.28032e-7 << 1.21115e-7;
         // ln(19.902 + 19.877) = 3.68333; × 2e-7 × (1/0.81 − 1) = 1.72799e-7; alone 2e-7 × 0.55752 × ln(2.3/1.02).
         QTest::newRow("450-ohm window line") << lineNamed("window450") << 1.72799e-7 << 9.06650e-8;
+        // ln(75 + 74.9933) = 5.01059; × 2e-7 × (1/0.9604 − 1) = 4.13202e-8; bare: nothing alone.
+        QTest::newRow("600-ohm ladder line") << lineNamed("ladder600") << 4.13202e-8 << 0.0;
         // ln(5 + 4.89898) = 2.29243; × 2e-7 × (1/0.4356 − 1) = 5.94054e-7; bare: nothing alone.
         QTest::newRow("vf=0.66,wire=1,spacing=5") << lineNamed("vf=0.66,wire=1,spacing=5") << 5.94054e-7 << 0.0;
         QTest::newRow("bare line, vf=1") << lineNamed("vf=1,wire=0.812,spacing=9.525") << 0.0 << 0.0;
