@@ -224,6 +224,9 @@ void TestTouchstone::badTouchstone_data()
     QTest::newRow("infinite") << head + "145 inf 0\n" << "a.s1p" << K::NotANumber << 3;
     QTest::newRow("an odd number of values") << head + "145 0.1 0 0.2\n" << "a.s1p" << K::WrongCount << 3;
     QTest::newRow("half a pair") << head + "145 0.1\n" << "a.s1p" << K::WrongCount << 3;
+    // Read to its end and refused, nothing written past the four pairs a line can hold.
+    QTest::newRow("a two-port line of five pairs")
+        << head + "145 0.1 0 0.2 0 0.3 0 0.4 0 0.5 0\n" << "a.s2p" << K::WrongCount << 3;
     QTest::newRow("frequencies going back") << head + "146 0.1 0\n145 0.1 0\n" << "a.s1p" << K::NotRising << 4;
     QTest::newRow("a frequency repeated") << head + "145 0.1 0\n145 0.1 0\n" << "a.s1p" << K::NotRising << 4;
     QTest::newRow("an s3p") << head + "145 0.1 0\n" << "a.s3p" << K::TooManyPorts << 0;
