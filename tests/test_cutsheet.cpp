@@ -88,6 +88,8 @@ private slots:
     void collinearCutSheet();
     void diagramsAsDrawn_data();
     void diagramsAsDrawn();
+    void leadersReachTheirLines_data();
+    void leadersReachTheirLines();
 
 private:
     StandIns standIns;
@@ -479,6 +481,47 @@ void TestCutSheet::diagramsAsDrawn()
     const auto unlike =
         unlikePicture(drawn, QStringLiteral("diagram-%1%2.png").arg(type, letters ? QString() : QStringLiteral("-bare")));
     QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+}
+
+void TestCutSheet::leadersReachTheirLines_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<char>("letter");
+    for (const auto *type : antenna::antennaTypes())
+        for (const auto &label : ui::diagramOf(*type).labels)
+            if (label.leader)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(type->id()).arg(QLatin1Char(label.letter))))
+                    << QString(type->id()) << label.letter;
+}
+
+// Where the cut sheet writes a value away from its dimension line, a
+// leader joins the two: it starts on a line the bare diagram draws and
+// ends at the value.
+void TestCutSheet::leadersReachTheirLines()
+{
+    QFETCH(QString, type);
+    QFETCH(char, letter);
+    const auto &diagram = ui::diagramOf(*antenna::antennaType(type));
+    const auto label = std::find_if(diagram.labels.begin(), diagram.labels.end(),
+                                    [&](const ui::DiagramLabel &l) { return l.letter == letter; });
+    const QLineF leader = *label->leader;
+    QVERIFY2(QLineF(leader.p2(), label->at).length() <= 3, qPrintable(QStringLiteral("ends %1 units from the value")
+                                                                        .arg(QLineF(leader.p2(), label->at).length())));
+    QImage drawn((diagram.size * 2).toSize(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        painter.scale(2, 2);
+        diagram.paint(painter, false);
+    }
+    // Something dark within a unit of where it starts.
+    bool onALine = false;
+    const QPoint start = (leader.p1() * 2).toPoint();
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (drawn.rect().contains(start + QPoint(dx, dy)) && qGray(drawn.pixel(start + QPoint(dx, dy))) < 128)
+                onALine = true;
+    QVERIFY2(onALine, "it starts where the diagram draws nothing");
 }
 
 int main(int argc, char *argv[]) { return uitest::run<TestCutSheet>(argc, argv); }
