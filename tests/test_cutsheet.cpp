@@ -62,6 +62,18 @@ antenna::Advice adviceBy(const std::optional<antenna::TrimFigure> &trim, const r
     return antenna::cutFor(m.summary.best.mhz, 145, *trim);
 }
 
+// A type's diagram drawn at twice its size on white, with its letters or bare.
+QImage drawnTwice(const ui::TypeDiagram &diagram, bool letters)
+{
+    QImage drawn((diagram.size * 2).toSize(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.scale(2, 2);
+    diagram.paint(painter, letters);
+    painter.end();
+    return drawn;
+}
+
 } // namespace
 
 class TestCutSheet : public QObject, public FormFixture
@@ -470,16 +482,8 @@ void TestCutSheet::diagramsAsDrawn()
 #endif
     QFETCH(QString, type);
     QFETCH(bool, letters);
-    const auto &diagram = ui::diagramOf(*antenna::antennaType(type));
-    QImage drawn((diagram.size * 2).toSize(), QImage::Format_RGB32);
-    drawn.fill(Qt::white);
-    {
-        QPainter painter(&drawn);
-        painter.scale(2, 2);
-        diagram.paint(painter, letters);
-    }
-    const auto unlike =
-        unlikePicture(drawn, QStringLiteral("diagram-%1%2.png").arg(type, letters ? QString() : QStringLiteral("-bare")));
+    const auto unlike = unlikePicture(drawnTwice(ui::diagramOf(*antenna::antennaType(type)), letters),
+                                      QStringLiteral("diagram-%1%2.png").arg(type, letters ? QString() : QStringLiteral("-bare")));
     QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
 }
 
@@ -505,15 +509,9 @@ void TestCutSheet::leadersReachTheirLines()
     const auto label = std::find_if(diagram.labels.begin(), diagram.labels.end(),
                                     [&](const ui::DiagramLabel &l) { return l.letter == letter; });
     const QLineF leader = *label->leader;
-    QVERIFY2(QLineF(leader.p2(), label->at).length() <= 3, qPrintable(QStringLiteral("ends %1 units from the value")
-                                                                        .arg(QLineF(leader.p2(), label->at).length())));
-    QImage drawn((diagram.size * 2).toSize(), QImage::Format_RGB32);
-    drawn.fill(Qt::white);
-    {
-        QPainter painter(&drawn);
-        painter.scale(2, 2);
-        diagram.paint(painter, false);
-    }
+    const double gap = QLineF(leader.p2(), label->at).length();
+    QVERIFY2(gap <= 3, qPrintable(QStringLiteral("ends %1 units from the value").arg(gap)));
+    const QImage drawn = drawnTwice(diagram, false);
     // Something dark within a unit of where it starts.
     bool onALine = false;
     const QPoint start = (leader.p1() * 2).toPoint();

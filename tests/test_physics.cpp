@@ -484,7 +484,6 @@ void TestPhysics::handedOnAsItWasSolved()
         QFAIL(qPrintable(words::problem(*problem)));
     const auto &p = std::get<antenna::Prediction>(made);
 
-    QTemporaryDir dir;
     const auto deck = antenna::predictedDeck(p, words::modelComments(p, false));
     for (const auto &card : deck.split('\n'))
         QVERIFY2(card.size() <= 80, card.constData());
@@ -502,6 +501,7 @@ void TestPhysics::handedOnAsItWasSolved()
              qPrintable(QStringLiteral("%1 %2j against %3 %4j").arg(atF->z.real()).arg(atF->z.imag())
                             .arg(p.zAtF().real()).arg(p.zAtF().imag())));
 
+    QTemporaryDir dir;
     const auto path = dir.filePath(QStringLiteral("j145.s1p"));
     for (const bool corrected : {false, true}) {
         const auto file = corrected ? antenna::correctedBeside(path) : path;
