@@ -51,6 +51,7 @@ private slots:
     void drawnOverThePrediction();
     void eachKeptAnnounced();
     void onTheCutSheet();
+    void sweepButtonsInARow();
     // These change what the tests above look at.
     void savedAndOpenedAgain();
     void continuousSweepAnnouncedOnce();
@@ -195,6 +196,23 @@ void TestLiveSweep::onTheCutSheet()
 }
 
 // Saved and opened again, and the same data from its file says the same.
+// Sweep, continuous and keep side by side in that order, under the cable
+// taken out and over the log of cuts, where the eye looks after a cut.
+void TestLiveSweep::sweepButtonsInARow()
+{
+    auto geometry = [this](const char *name) {
+        const auto *widget = panel->findChild<QWidget *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size());
+    };
+    const QRect sweep = geometry("sweep"), continuous = geometry("continuous"), keep = geometry("keep");
+    QCOMPARE(continuous.center().y(), sweep.center().y());
+    QCOMPARE(keep.center().y(), sweep.center().y());
+    QVERIFY(sweep.right() < continuous.left() && continuous.right() < keep.left());
+    QVERIFY(geometry("raw").bottom() < sweep.top() && keep.bottom() < geometry("measuredTrim").top());
+}
+
 void TestLiveSweep::savedAndOpenedAgain()
 {
     const auto log = document->trimLog();

@@ -258,6 +258,9 @@ ROWS
 --predict --antenna twinlead --line vf=0.8,wire=-1,spacing=6 145|tolvera: --line vf=0.8,wire=-1,spacing=6: the wire's diameter must be a number above 0 (mm)
 --predict --antenna twinlead --line|tolvera: --line needs a line: one of ribbon300, window450, ladder600, or vf=V,wire=MM,spacing=MM (velocity factor, wire diameter, spacing centre to centre)
 --line ribbon300 145|tolvera: --line goes with --predict, --measured or --sweep
+--calibrate /dev/null short --range 150,140|tolvera: --range 150,140: two frequencies LOW,HIGH in MHz, LOW below HIGH
+--calibrate /dev/null short --range 0,140|tolvera: --range 0,140: two frequencies LOW,HIGH in MHz, LOW below HIGH
+--calibrate /dev/null short --range 140|tolvera: --range 140: two frequencies LOW,HIGH in MHz, LOW below HIGH
 --predict --line ribbon300 145|tolvera: --line ribbon300: this antenna is not made of that: a twin-lead J is cut from two-wire line (--line), a J is bent from tube (--tube)
 --predict --antenna twinlead --tube 15 145|tolvera: --tube 15: this antenna is not made of that: a twin-lead J is cut from two-wire line (--line), a J is bent from tube (--tube)
 --predict --antenna slimjim --tube 15 --line ribbon300 145|tolvera: --tube and --line: the antenna is made of one of them

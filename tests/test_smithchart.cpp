@@ -10,6 +10,7 @@
 
 #include "ui/smithchart.h"
 #include "ui/swrplot.h"
+#include "words/windows.h"
 
 #include <QImage>
 #include <QLabel>
@@ -521,7 +522,8 @@ void TestSmithDrawing::elevationFillsItsRoom_data()
 
 // The elevation pattern is drawn as large as its room lets it: across the
 // width of a tall one, down the height of a wide one (the half above the
-// horizon over ground, which takes half the height a whole circle would).
+// horizon over ground, which takes half the height a whole circle would),
+// under its title.
 void TestSmithDrawing::elevationFillsItsRoom()
 {
     QFETCH(QSizeF, room);
@@ -555,6 +557,17 @@ void TestSmithDrawing::elevationFillsItsRoom()
         }
     }
     QVERIFY(left > 0 && right < drawn.width() - 1 && topmost > first && lowest < last);
+    // Over it the title, the one for its ground, centred.
+    const QString title = overGround ? words::plots().elevationOverGround : words::plots().elevationTitle;
+    int titleLeft = drawn.width(), titleRight = -1;
+    for (int y = 0; y < first; ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != background)
+                titleLeft = std::min(titleLeft, x), titleRight = std::max(titleRight, x);
+    const double titleWidth = QFontMetricsF(font).horizontalAdvance(title);
+    QVERIFY2(titleRight > titleLeft && std::abs(titleRight - titleLeft - titleWidth) < line
+                 && std::abs(titleLeft + titleRight - drawn.width()) < line,
+             qPrintable(QStringLiteral("title inked from %1 to %2, %3 wide").arg(titleLeft).arg(titleRight).arg(titleWidth)));
     const double across = right - left, down = lowest - topmost;
     if (tall)
         QVERIFY2(across >= room.width() - 2 * line, qPrintable(QStringLiteral("%1 of %2 across").arg(across).arg(room.width())));

@@ -167,6 +167,14 @@ void TestTouchstone::readOnePorts_data()
         << QByteArray("[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 2\n[Reference]\n75\n50\n[Network Data]\n"
                       "145 75 0 1 0 1 0 50 0\n146 150 0 1 0 1 0 50 0\n[End]\n")
         << "v2.ts" << 75.0 << QList<double>{1.5, 3} << 150.0 << 0.0;
+    // Windows programs end their lines with CR LF.
+    QTest::newRow("CR LF line ends") << QByteArray("! saved on Windows\r\n# MHz S RI R 75\r\n144 0 0\r\n145 -0.2 0\r\n"
+                                                   "146 1 0\r\n147 0.2 0\r\n")
+                                     << "s.s1p" << 75.0 << QList<double>{1.5, 1, inf, 2.25} << 112.5 << 0.0;
+    QTest::newRow("version 2.0, CR LF line ends")
+        << QByteArray("[Version] 2.0\r\n# MHz Z RI R 50\r\n[Number of Ports] 1\r\n[Reference] 75\r\n"
+                      "[Network Data]\r\n145 75 0\r\n146 150 0\r\n[End]\r\n")
+        << "v2.ts" << 75.0 << QList<double>{1.5, 3} << 150.0 << 0.0;
     // What analysers and their programs write in version 1.
     QTest::newRow("the unit run together with the hash") << QByteArray("#MHz S RI R 50\n145 0.2 0\n") << "s.s1p" << 50.0
                                                           << QList<double>{1.5} << 75.0 << 0.0;
