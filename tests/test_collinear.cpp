@@ -477,11 +477,12 @@ void TestCollinear::trimLogKeepsItsLetters()
     const double resonances[] = {143, 144, 145};
     for (int i = 0; i < 3; ++i) {
         const double off = i ? 10 : 0;
+        auto sweep = rf::measurement(QStringLiteral("%1").arg(i + 1), {rf::Origin::Kind::File, {}, {}, {}},
+                                     resonatingAt(resonances[i]));
         log.kept.push_back({QDateTime(QDate(2026, 5, 1), QTime(10, i), Qt::UTC),
                             {{{'U', off}, {'L', off * 0.86}, {'S', off * 0.45}}},
                             {},
-                            rf::measurement(QStringLiteral("%1").arg(i + 1), {rf::Origin::Kind::File, {}, {}, {}},
-                                            resonatingAt(resonances[i]))});
+                            std::move(sweep)});
     }
     const auto before = log.measuredTrim();
     QVERIFY(before && before->letter == 'U');

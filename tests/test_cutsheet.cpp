@@ -32,10 +32,12 @@ namespace {
 antenna::TrimLog trimLog(int cuts)
 {
     antenna::TrimLog log;
-    for (int i = 0; i < cuts; ++i)
+    for (int i = 0; i < cuts; ++i) {
+        auto note = QStringLiteral("note %1").arg(i + 1);
+        auto sweep = rf::measurement(QStringLiteral("第 %1 次").arg(i + 1), {}, resonatingAt(146 - 0.5 * i));
         log.kept.push_back({QDateTime::currentDateTime(), {{{'A', i ? -5.0 : 0.0}, {'B', i ? -1.65 : 0.0}}},
-                            QStringLiteral("note %1").arg(i + 1),
-                            rf::measurement(QStringLiteral("第 %1 次").arg(i + 1), {}, resonatingAt(146 - 0.5 * i))});
+                            std::move(note), std::move(sweep)});
+    }
     return log;
 }
 

@@ -511,8 +511,9 @@ void TestPredictionState::measure(ui::PredictionWindow *window)
 {
     QVERIFY(window->importMeasurement(QStringLiteral(TOLVERA_TEST_DATA "/gamma-ri-mhz.s1p")));
     antenna::TrimLog log;
+    auto sweep = rf::measurement(QStringLiteral("第 1 次"), {}, resonatingAt(146));
     log.kept.push_back({QDateTime::currentDateTime(), {{{'A', 0.0}, {'B', 0.0}}}, QStringLiteral("按公式切好"),
-                        rf::measurement(QStringLiteral("第 1 次"), {}, resonatingAt(146))});
+                        std::move(sweep)});
     form->document()->setTrimLog(log);
 }
 

@@ -369,7 +369,8 @@ private slots:
         antenna::TrimLog log;
         log.kept.push_back(kept(20, 6, 143, 0));
         log.kept.push_back(kept(10, 3, 144, 10));
-        log.kept.push_back({QDateTime::currentDateTime(), {{{'C', -4}}, 'C'}, {}, sweepAt(144)});
+        auto sweep = sweepAt(144);
+        log.kept.push_back({QDateTime::currentDateTime(), {{{'C', -4}}, 'C'}, {}, std::move(sweep)});
         d.setTrimLog(log);
         const auto t = *d.trimmed();
         QCOMPARE(t['A'], 1482.0 - 30);
@@ -398,7 +399,8 @@ private slots:
         QCOMPARE(s.tap.at(145), std::complex<double>(2, -1)); // no tap move kept yet
         // The tap moved up 4 mm alone, and the impedance with it: the
         // builder's own tap figure from then on.
-        log.kept.push_back({QDateTime(QDate(2026, 12, 13), QTime(10, 20)), {{{'C', -4}}, 'C'}, {}, sweepAt(144.8)});
+        auto sweep = sweepAt(144.8);
+        log.kept.push_back({QDateTime(QDate(2026, 12, 13), QTime(10, 20)), {{{'C', -4}}, 'C'}, {}, std::move(sweep)});
         d.setTrimLog(log);
         const auto own = log.measuredTap();
         QVERIFY(own && own->at(145));

@@ -608,8 +608,8 @@ void TestTrimLog::measuredTap()
         std::vector<rf::PortPoint> points;
         for (int k = 0; k <= 40; ++k)
             points.push_back({143 + k * 0.05, j.z(143 + k * 0.05, cutA, tapUp)});
-        log.kept.push_back({QDateTime::currentDateTime(), {{{'A', cutsA[i]}, {'C', cutsC[i]}}, 'C'}, {},
-                            rf::measurement(QStringLiteral("s"), {}, rf::OnePort::ofImpedances(points))});
+        auto sweep = rf::measurement(QStringLiteral("s"), {}, rf::OnePort::ofImpedances(points));
+        log.kept.push_back({QDateTime::currentDateTime(), {{{'A', cutsA[i]}, {'C', cutsC[i]}}, 'C'}, {}, std::move(sweep)});
     }
     const auto tap = log.measuredTap();
     QCOMPARE(tap.has_value(), up != 0);
@@ -687,8 +687,8 @@ void TestTrimLog::tapThatWouldLeaveTheAntenna()
     model.sensitivity = j.sensitivity();
     document.setPrediction(model);
     antenna::TrimLog log;
-    log.kept.push_back({QDateTime::currentDateTime(), {{{'C', cutSoFar}}, 'C'}, {},
-                        rf::measurement(QStringLiteral("s"), {}, j.sweep())});
+    auto sweep = rf::measurement(QStringLiteral("s"), {}, j.sweep());
+    log.kept.push_back({QDateTime::currentDateTime(), {{{'C', cutSoFar}}, 'C'}, {}, std::move(sweep)});
     document.setTrimLog(log);
     const auto advice = document.advice(rf::measurement(QStringLiteral("s"), {}, j.sweep()));
     if (advised) {
