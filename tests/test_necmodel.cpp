@@ -443,6 +443,8 @@ void TestNecModel::runner()
     QVERIFY(words::problem(p).contains(QStringLiteral("nec2c")));
     if (problem == Problem::Kind::Nec2cTimedOut) // and how long it was given
         QVERIFY(p.seconds == 1 && words::problem(p).contains(QStringLiteral("1 秒")));
+    if (script == QStringLiteral("exit 0")) // no output at all, so no line of it
+        QCOMPARE(words::problem(p), QStringLiteral("无法读懂 nec2c 的输出：no output file"));
     if (script.startsWith(QStringLiteral("kill"))) // and that it crashed
         QCOMPARE(p.detail, QStringLiteral("crashed"));
     if (script.startsWith(QStringLiteral("#!"))) { // not blamed on a missing program

@@ -623,6 +623,8 @@ void TestPrediction::problemTexts_data()
     QTest::newRow("timed out") << Problem::timedOut(60) << "nec2c 运行超过 60 秒，已停止" << I::None;
     QTest::newRow("garbled") << Problem::garbled(12, QStringLiteral("no impedance")) << "无法读懂 nec2c 的输出：no impedance（第 12 行）"
                              << I::None;
+    QTest::newRow("garbled, no output to point into") << Problem::garbled(0, QStringLiteral("no output file"))
+                                                      << "无法读懂 nec2c 的输出：no output file" << I::None;
     QTest::newRow("cancelled") << Problem::of(K::Cancelled) << "已取消" << I::None;
     QTest::newRow("height") << Problem::tooHigh(K::BadHeight, 41.3793) << "高度必须大于 0 米、高于桅杆卡箍，此频率下最多 41.4 米（20 个波长）"
                             << I::Height;

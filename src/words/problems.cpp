@@ -44,6 +44,8 @@ QString problem(const antenna::Problem &p)
     case Kind::Nec2cTimedOut:
         return Tolvera::tr("nec2c ran for more than %1 s and was stopped").arg(p.seconds);
     case Kind::Nec2cGarbled:
+        if (p.line <= 0) // no output to point into
+            return Tolvera::tr("nec2c's output makes no sense: %1").arg(p.detail);
         return Tolvera::tr("nec2c's output makes no sense: %1 (line %2)").arg(p.detail).arg(p.line);
     case Kind::Cancelled:
         return Tolvera::tr("cancelled");

@@ -112,6 +112,10 @@
         <translation>nec2c 运行超过 %1 秒，已停止</translation>
     </message>
     <message>
+        <source>nec2c&apos;s output makes no sense: %1</source>
+        <translation>无法读懂 nec2c 的输出：%1</translation>
+    </message>
+    <message>
         <source>nec2c&apos;s output makes no sense: %1 (line %2)</source>
         <translation>无法读懂 nec2c 的输出：%1（第 %2 行）</translation>
     </message>
