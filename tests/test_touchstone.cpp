@@ -37,6 +37,7 @@ private slots:
     void s11OfTwoPorts_data();
     void s11OfTwoPorts();
     void touchstoneFromAStream();
+    void writtenAndReadAgain();
     void s21OfTwoPorts_data();
     void s21OfTwoPorts();
     void seriesImpedance_data();
@@ -397,6 +398,29 @@ void TestTouchstone::touchstoneFromAStream()
     const auto refused = rf::readTouchstone(endless, QStringLiteral("a.s1p"));
     QVERIFY(std::holds_alternative<rf::TouchstoneError>(refused));
     QCOMPARE(std::get<rf::TouchstoneError>(refused).kind, rf::TouchstoneError::Kind::TooLarge);
+}
+
+// A sweep as the program saves it: each comment one "!" line however it
+// was typed, the points to the hertz, and read back as they were.
+void TestTouchstone::writtenAndReadAgain()
+{
+    rf::OnePort port;
+    port.z0 = 75;
+    for (const auto &[mhz, g] : {std::pair{144.0, std::complex(0.2, -0.1)}, {145.000001, std::complex(-0.03125, 0.5)}})
+        port.points.push_back({mhz, g});
+    const auto text = rf::touchstoneOf(port, {QStringLiteral("Tolvera 1.00, 第 2 次"), QStringLiteral("A cut 5 mm\r\nB cut 2 mm")});
+    QCOMPARE(text, QByteArray("! Tolvera 1.00, 第 2 次\n! A cut 5 mm  B cut 2 mm\n# Hz S RI R 75\n"
+                              "144000000 0.2 -0.1\n145000001 -0.03125 0.5\n"));
+    QTemporaryDir dir;
+    const auto read = rf::readTouchstone(written(dir, QStringLiteral("saved.s1p"), text));
+    QVERIFY(std::holds_alternative<rf::TouchstoneFile>(read));
+    const auto &again = std::get<rf::TouchstoneFile>(read).reflection;
+    QCOMPARE(again.z0, 75.0);
+    QCOMPARE(again.points.size(), port.points.size());
+    for (std::size_t i = 0; i < port.size(); ++i) {
+        QCOMPARE(again.mhz(i), port.mhz(i));
+        QCOMPARE(again.gamma(i), port.gamma(i));
+    }
 }
 
 namespace {
