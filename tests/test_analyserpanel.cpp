@@ -195,7 +195,6 @@ void TestLiveSweep::onTheCutSheet()
 #endif
 }
 
-// Saved and opened again, and the same data from its file says the same.
 // Sweep, continuous and keep side by side in that order, under the cable
 // taken out and over the log of cuts, where the eye looks after a cut.
 void TestLiveSweep::sweepButtonsInARow()
@@ -213,6 +212,7 @@ void TestLiveSweep::sweepButtonsInARow()
     QVERIFY(geometry("raw").bottom() < sweep.top() && keep.bottom() < geometry("measuredTrim").top());
 }
 
+// Saved and opened again, and the same data from its file says the same.
 void TestLiveSweep::savedAndOpenedAgain()
 {
     const auto log = document->trimLog();
