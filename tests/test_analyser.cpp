@@ -4,9 +4,9 @@
 #include "analyser/analyser.h"
 #include "analyser/models.h"
 #include "rf/touchstone.h"
+#include "usbports.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
@@ -943,53 +943,23 @@ void TestAnalyser::autoPicks_data()
 void TestAnalyser::autoPicks()
 {
     NEED_SIMULATOR();
-    // Qt lists the ports /sys/class/tty names; a pty is not among them. In a
-    // user and mount namespace of its own, a child sees a /sys made here that
-    // lists the simulated analysers as USB serial ports, and connects to "auto".
-    const auto unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-    if (unshare.isEmpty())
-        QSKIP("no unshare: auto's choice among ports untested");
     QFETCH(QStringList, ports);
-    QTemporaryDir tree;
-    QVERIFY(tree.isValid());
-    QVERIFY(QDir(tree.path()).mkpath(QStringLiteral("sys/class/tty")));
-    QVERIFY(QDir(tree.path()).mkpath(QStringLiteral("dev")));
+    UsbSerialPorts usb;
+    QVERIFY(usb.isValid());
     std::vector<std::unique_ptr<Simulator>> sims;
-    const auto write = [](const QString &path, const QByteArray &text) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-    };
     for (const auto &spec : ports) {
         const auto fields = spec.split(u'|');
-        const QString name = fields[0], ids = fields[1], link = tree.filePath("dev/" + name);
-        sims.push_back(std::make_unique<Simulator>(load_, fields[2].split(u' ') + QStringList{"--link", link}));
+        const auto args = fields[2].split(u' ') + QStringList{"--link", usb.device(fields[0])};
+        sims.push_back(std::make_unique<Simulator>(load_, args));
         QVERIFY(!sims.back()->port.isEmpty());
-        // devices/usb1/NAME: the USB device; if: its interface, cdc_acm; tty/NAME: the port
-        const QString usb = "devices/usb1/" + name, tty = usb + "/if/tty/" + name;
-        QVERIFY(QDir(tree.path()).mkpath("sys/" + tty));
-        QVERIFY(write(tree.filePath("sys/" + tty + "/uevent"), "DEVNAME=" + QFile::encodeName(link) + '\n'));
-        QVERIFY(write(tree.filePath("sys/" + usb + "/if/uevent"), "DRIVER=cdc_acm\n"));
-        QVERIFY(QFile::link("/sys/" + usb + "/if", tree.filePath("sys/" + tty + "/device")));
-        if (!ids.isEmpty()) {
-            QVERIFY(write(tree.filePath("sys/" + usb + "/idVendor"), ids.left(4).toLatin1() + '\n'));
-            QVERIFY(write(tree.filePath("sys/" + usb + "/idProduct"), ids.mid(5).toLatin1() + '\n'));
-        }
-        QVERIFY(QFile::link("/sys/" + tty, tree.filePath("sys/class/tty/" + name)));
+        QVERIFY(usb.add(fields[0], fields[1]));
     }
-    QProcess child;
-    child.start(unshare, {"--user", "--map-root-user", "--mount", "sh", "-c",
-                          "mount --bind \"$0\" /sys && exec \"$1\" --connect-auto", tree.filePath("sys"),
-                          QCoreApplication::applicationFilePath()});
-    QVERIFY(child.waitForFinished(20000));
-    const auto said = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
-    const auto complaint = QString::fromLocal8Bit(child.readAllStandardError()).trimmed();
-    // Where unprivileged user namespaces are not allowed, unshare or mount says so.
-    const bool refused = complaint.startsWith(QLatin1String("unshare:"))
-        || complaint.startsWith(QLatin1String("mount:"));
-    if (said.isEmpty() && refused)
-        QSKIP(qPrintable("no user namespace with its own /sys here (" + complaint
+    const auto run = usb.runSelf(QStringLiteral("--connect-auto"));
+    if (run.refused)
+        QSKIP(qPrintable("no user namespace with its own /sys here (" + run.complaint
                          + "): auto's choice among ports untested"));
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(complaint));
+    QVERIFY2(run.ended, qPrintable(run.complaint));
+    const auto &said = run.said;
     const auto words = said.split(u' ');
     QVERIFY2(words.size() >= 3, qPrintable(said));
     const auto name = [&](const QString &port) { return QFileInfo(port).fileName(); };
