@@ -6,10 +6,13 @@
 // and whatever goes wrong at the antenna.
 
 #include "uitest.h"
+#include "usbports.h"
 
 #include "antenna/trimlog.h"
+#include "ui/accessible.h"
 #include "ui/analyserpanel.h"
 #include "ui/cutsheet.h"
+#include "ui/messagebox.h"
 #include "state/document.h"
 #include "ui/swrplot.h"
 #include "words/windows.h"
@@ -18,8 +21,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QLabel>
@@ -27,6 +33,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace uitest;
 
@@ -629,6 +636,122 @@ void TestCalibration::tapMovedOffTheAntennaNotKept()
     QCOMPARE(closer->seen.size(), 1u);
 }
 
-int main(int argc, char *argv[]) { return uitest::run<TestLiveSweep, TestAnalyserFaults, TestCalibration>(argc, argv); }
+// The connect dialog where the analysers are on USB serial ports: the
+// ports that answer listed as they answer, the first chosen, so that Enter
+// connects it.
+class TestConnectDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstFoundChosen_data();
+    void firstFoundChosen();
+};
+
+void TestConnectDialog::firstFoundChosen_data()
+{
+    // Each port: its name, then what answers there (a NanoVNA's USB ids on all).
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QStringList>("listed"); // the names, in order
+    const QString modem = QStringLiteral("--fault not-analyser");
+    QTest::newRow("two analysers: the first listed chosen")
+        << QStringList{"ttyACM0|--model h4", "ttyACM1|"} << QStringList{"ttyACM0", "ttyACM1"};
+    QTest::newRow("a modem first: the analyser after it chosen")
+        << QStringList{"ttyACM0|" + modem, "ttyACM1|"} << QStringList{"ttyACM1"};
+    QTest::newRow("none answers: nothing chosen") << QStringList{"ttyACM0|" + modem} << QStringList{};
+}
+
+void TestConnectDialog::firstFoundChosen()
+{
+    if (!qEnvironmentVariableIsSet("TOLVERA_SIMULATOR"))
+        QSKIP("no simulated analyser (TOLVERA_SIMULATOR)");
+    QFETCH(QStringList, ports);
+    QFETCH(QStringList, listed);
+    UsbSerialPorts usb;
+    QVERIFY(usb.isValid());
+    std::vector<std::unique_ptr<SimulatedAnalyser>> devices;
+    for (const auto &spec : ports) {
+        const auto name = spec.section(u'|', 0, 0), options = spec.section(u'|', 1);
+        auto args = QStringList{"--link", usb.device(name)};
+        if (!options.isEmpty())
+            args += options.split(u' ');
+        devices.push_back(std::make_unique<SimulatedAnalyser>(145, args));
+        QVERIFY(!devices.back()->port.isEmpty());
+        QVERIFY(usb.add(name, QStringLiteral("0483:5740")));
+    }
+    const auto run = usb.runSelf(QStringLiteral("--connect-dialog"), 40000);
+    if (run.refused)
+        QSKIP(qPrintable("no user namespace with its own /sys here (" + run.complaint
+                         + "): the dialog's list untested"));
+    QVERIFY2(run.ended, qPrintable(run.said + '\n' + run.complaint));
+    // "KEY VALUE" a line
+    QMap<QString, QString> shown;
+    for (const auto &line : run.said.split(u'\n'))
+        shown[line.section(u' ', 0, 0)] = line.section(u' ', 1);
+    QStringList names;
+    for (const auto &item : shown["found"].split(u'|', Qt::SkipEmptyParts))
+        names << QFileInfo(item.section(u' ', -1)).fileName();
+    QCOMPARE(names, listed);
+    const auto said = words::analyserPanel();
+    QCOMPARE(shown["said"], listed.isEmpty() ? said.noneFound : words::foundAnalysers(int(listed.size())));
+    const QString first = listed.isEmpty() ? QString() : listed.first();
+    QCOMPARE(QFileInfo(shown["port"]).fileName(), first);
+    QCOMPARE(QFileInfo(shown["connected"]).fileName(), first);
+}
+
+namespace {
+
+// firstFoundChosen's child: presses the panel's connect button, waits for
+// the search to end, then presses Enter. Prints what the dialog showed
+// ("found" the items, "|" between them, "said", "port") and the port then
+// connected ("connected", empty for none).
+int connectDialog(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ui::setUpApplication();
+    state::Document document;
+    QWidget owner;
+    ui::MessageBoxes messages(&owner);
+    auto *panel = new ui::AnalyserPanel(&document, messages, new ui::Announcer(&owner), &owner);
+    owner.show();
+    if (!QTest::qWaitForWindowExposed(&owner))
+        return 2;
+    const auto said = words::analyserPanel();
+    QString port;
+    QTimer::singleShot(0, panel, [&] {
+        QDialog *dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())); }))
+            return;
+        QLabel *searching = nullptr;
+        for (auto *label : dialog->findChildren<QLabel *>())
+            searching = label->text() == said.searching ? label : searching;
+        if (!searching)
+            return dialog->reject();
+        if (!QTest::qWaitFor([&] { return searching->text() != said.searching; }, 30000))
+            return dialog->reject();
+        QStringList items;
+        auto *found = dialog->findChild<QListWidget *>();
+        for (int i = 0; i < found->count(); ++i)
+            items << found->item(i)->text();
+        port = dialog->findChild<QLineEdit *>()->text();
+        std::printf("found %s\nsaid %s\nport %s\n", qPrintable(items.join(u'|')), qPrintable(searching->text()),
+                    qPrintable(port));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Return);
+    });
+    panel->findChild<QPushButton *>(QStringLiteral("connectAnalyser"))->click();
+    if (!port.isEmpty() && !QTest::qWaitFor([&] { return panel->device().has_value(); }, 10000))
+        std::fprintf(stderr, "%s not connected\n", qPrintable(port));
+    std::printf("connected %s\n", panel->device() ? qPrintable(panel->device()->port) : "");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], "--connect-dialog") == 0)
+        return connectDialog(argc, argv);
+    return uitest::run<TestLiveSweep, TestAnalyserFaults, TestCalibration, TestConnectDialog>(argc, argv);
+}
 
 #include "test_analyserpanel.moc"
