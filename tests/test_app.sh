@@ -388,7 +388,7 @@ sys.exit(0 if ok else "FAIL: --sweep says " + sys.argv[1] + " where the file say
         unsimulate
         statuses+=$status
     done
-    [ "$statuses" = 001 ] && grep -q "two standards read the same" "$errors" ||
+    [ "$statuses" = 001 ] && grep -q "two standards read the same (at 137.750 MHz)" "$errors" ||
         { echo "FAIL: a calibration with the short left on for the open: exits $statuses, says $(cat "$errors")"; exit 1; }
     /usr/bin/python3 -c '
 import json, sys

@@ -80,10 +80,10 @@ std::variant<Calibration, CalibrationError> Calibration::ofStandards(const QStri
         const auto s = shortSweep.gamma(i), o = openSweep.gamma(i), l = loadSweep.gamma(i);
         const double so = std::abs(s - o), sl = std::abs(s - l), ol = std::abs(o - l);
         if (std::min({so, sl, ol}) <= sameShare * std::max({so, sl, ol}))
-            return CalibrationError{Kind::Degenerate, QString::number(shortSweep.mhz(i), 'f', 6)};
+            return CalibrationError{Kind::Degenerate, {}, shortSweep.mhz(i)};
         const auto t = ErrorTerms::ofStandards(s, o, l);
         if (!finite(t.directivity) || !finite(t.sourceMatch) || !finite(t.tracking) || t.tracking == 0.0)
-            return CalibrationError{Kind::Degenerate, QString::number(shortSweep.mhz(i), 'f', 6)};
+            return CalibrationError{Kind::Degenerate, {}, shortSweep.mhz(i)};
         c.mhz.push_back(shortSweep.mhz(i));
         c.terms.push_back(t);
     }

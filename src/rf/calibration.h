@@ -45,6 +45,7 @@ struct CalibrationError
     };
     Kind kind;
     QString detail;
+    double mhz = 0; // Degenerate: where the two read the same
 };
 
 // A one-port calibration of one analyser model over one sweep: its error
