@@ -9,6 +9,7 @@
 #include "rf/line.h"
 #include "rf/oneport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,6 +150,7 @@ void TestRf::calibrationRefuses_data()
     QTest::addColumn<rf::CalibrationError::Kind>("kind");
     using K = rf::CalibrationError::Kind;
     QTest::newRow("the open swept over another range") << "other range" << K::NotAlike;
+    QTest::newRow("the open swept wider from the same start") << "wider" << K::NotAlike;
     QTest::newRow("the load swept with fewer points") << "fewer points" << K::NotAlike;
     QTest::newRow("the short swept twice, as the open too") << "short twice" << K::Degenerate;
     QTest::newRow("nothing connected for the load") << "open as load" << K::Degenerate;
@@ -169,6 +171,8 @@ void TestRf::calibrationRefuses()
     auto s = rawOf(standard(-1, grid)), o = rawOf(standard(1, grid)), l = rawOf(standard(0, grid));
     if (what == "other range")
         o = rawOf(standard(1, antennaSweep(141, 153)));
+    else if (what == "wider")
+        o = rawOf(standard(1, antennaSweep(140, 155)));
     else if (what == "fewer points")
         l = rawOf(standard(0, antennaSweep(140, 152, 101)));
     else if (what == "short twice")
@@ -403,6 +407,8 @@ void TestRf::sweepsAfterCalibrating()
     progress = store.add(v2, rf::Standard::Load, rawOf(standard(0, grid)));
     QVERIFY(progress.made && !progress.error && progress.wanted.empty());
     QVERIFY(store.knows(v2) && !store.knows(QStringLiteral("LiteVNA")));
+    // Under the name the next version looks for, so that an upgrade finds it.
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("NanoVNA-V2 140.000000-152.000000 MHz 121.json"))));
 
     const auto antenna = points == 121 ? antennaSweep() : antennaSweep(140, 152, points);
     const auto raw = rawOf(antenna);

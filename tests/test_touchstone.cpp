@@ -129,6 +129,9 @@ void TestTouchstone::readOnePorts_data()
     QTest::newRow("version 2.0, Y in siemens")
         << QByteArray("[Version] 2.0\n# MHz Y RI R 50\n[Number of Ports] 1\n[Network Data]\n145 0.01 0\n[End]\n")
         << "v2.ts" << 50.0 << QList<double>{2} << 100.0 << 0.0;
+    QTest::newRow("version 2 without its .0, as some programs write it")
+        << QByteArray("[Version] 2\n# MHz Y RI R 50\n[Number of Ports] 1\n[Network Data]\n145 0.01 0\n[End]\n")
+        << "v2.ts" << 50.0 << QList<double>{2} << 100.0 << 0.0;
     QTest::newRow("the unit left to its default, GHz") << QByteArray("# S RI R 50\n0.145 0.2 0\n") << "s.s1p" << 50.0
                                                        << QList<double>{1.5} << 75.0 << 0.0;
     QTest::newRow("version 2.0, two ports in a lower matrix")
