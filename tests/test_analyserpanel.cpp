@@ -652,12 +652,13 @@ void TestConnectDialog::firstFoundChosen_data()
 {
     // Each port: its name, then what answers there (a NanoVNA's USB ids on all).
     QTest::addColumn<QStringList>("ports");
-    QTest::addColumn<QStringList>("listed"); // the names, in order
+    QTest::addColumn<QStringList>("listed"); // in order, each port by its name
     const QString modem = QStringLiteral("--fault not-analyser");
     QTest::newRow("two analysers: the first listed chosen")
-        << QStringList{"ttyACM0|--model h4", "ttyACM1|"} << QStringList{"ttyACM0", "ttyACM1"};
+        << QStringList{"ttyACM0|--model h4", "ttyACM1|"}
+        << QStringList{"NanoVNA-H 4 1.2.52  ttyACM0", "NanoVNA-H 1.2.43  ttyACM1"};
     QTest::newRow("a modem first: the analyser after it chosen")
-        << QStringList{"ttyACM0|" + modem, "ttyACM1|"} << QStringList{"ttyACM1"};
+        << QStringList{"ttyACM0|" + modem, "ttyACM1|"} << QStringList{"NanoVNA-H 1.2.43  ttyACM1"};
     QTest::newRow("none answers: nothing chosen") << QStringList{"ttyACM0|" + modem} << QStringList{};
 }
 
@@ -688,13 +689,14 @@ void TestConnectDialog::firstFoundChosen()
     QMap<QString, QString> shown;
     for (const auto &line : run.said.split(u'\n'))
         shown[line.section(u' ', 0, 0)] = line.section(u' ', 1);
+    // Each item: the model and its firmware's version as the device says them, then the port.
     QStringList names;
     for (const auto &item : shown["found"].split(u'|', Qt::SkipEmptyParts))
-        names << QFileInfo(item.section(u' ', -1)).fileName();
+        names << QString(item).remove(QFileInfo(usb.device(QStringLiteral("x"))).path() + u'/');
     QCOMPARE(names, listed);
     const auto said = words::analyserPanel();
     QCOMPARE(shown["said"], listed.isEmpty() ? said.noneFound : words::foundAnalysers(int(listed.size())));
-    const QString first = listed.isEmpty() ? QString() : listed.first();
+    const QString first = listed.isEmpty() ? QString() : listed.first().section(u' ', -1);
     QCOMPARE(QFileInfo(shown["port"]).fileName(), first);
     QCOMPARE(QFileInfo(shown["connected"]).fileName(), first);
 }
