@@ -380,6 +380,7 @@ private slots:
     void rawViewOneClickAway();
     void keptWithWhatWasTakenOut();
     void tapMovedOffTheAntennaNotKept();
+    void keepDialogTakesTheTapUp();
 
 private:
     QString text(const char *name) const { return window->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
@@ -634,6 +635,50 @@ void TestCalibration::tapMovedOffTheAntennaNotKept()
     panel->keep(antenna::Cut{{{'A', 0}, {'C', -2}}, 'C'}, QString());
     QCOMPARE(document->trimLog().kept.size(), before + 1);
     QCOMPARE(closer->seen.size(), 1u);
+}
+
+// Kept by its button: the dialog offers the cut advised at the sweep
+// before; the feed tap's box says how far the tap went up, and 3 mm typed
+// there leaves the tap 3 mm higher.
+void TestCalibration::keepDialogTakesTheTapUp()
+{
+    QVERIFY(document->live());
+    const auto before = document->trimLog().kept.size();
+    const double tapBefore = (*document->trimmed())['C'];
+    const auto advice = document->advice(document->trimLog().kept.back().measurement);
+    const auto *advised = std::get_if<antenna::Cut>(&advice);
+    QVERIFY(advised);
+    double offeredA = -1, advisedA = -2;
+    for (const auto &[letter, mm] : advised->mm)
+        advisedA = letter == 'A' ? std::round(mm * 2) / 2 : advisedA;
+    QString title;
+    closer->linger = 60000;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        QDoubleSpinBox *tap = nullptr;
+        for (auto *box : dialog->findChildren<QDoubleSpinBox *>()) {
+            if (box->accessibleName() == words::cutSinceSpoken('A'))
+                offeredA = box->value();
+            tap = box->accessibleName() == words::tapMovedSpoken() ? box : tap;
+        }
+        if (!tap) {
+            dialog->close();
+            return;
+        }
+        tap->setFocus();
+        tap->selectAll();
+        QTest::keyClicks(tap, QStringLiteral("3"));
+        QTest::keyClick(tap, Qt::Key_Return);
+    });
+    panel->keep();
+    closer->linger = 0;
+    QCOMPARE(title, words::analyserPanel().keepTitle);
+    QCOMPARE(offeredA, advisedA);
+    QCOMPARE(document->trimLog().kept.size(), before + 1);
+    QCOMPARE((*document->trimmed())['C'], tapBefore + 3);
 }
 
 // The connect dialog where the analysers are on USB serial ports: the
