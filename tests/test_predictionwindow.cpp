@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -180,6 +181,7 @@ private slots:
     void prediction();
     void closingStopsTheSimulation();
     void accessKeysDifferWithinAWindow();
+    void everyFieldSpokenByName();
     void typeChosen_data();
     void typeChosen();
 };
@@ -446,6 +448,29 @@ void TestPredictionWindow::accessKeysDifferWithinAWindow()
             seen.insert(letter, text);
         }
     }
+}
+
+// What a screen reader says of each box and list Tab reaches: a name of
+// its own, never its label read out with the access key as "(G)" and the
+// colon. (Windows' screen readers read this name for a list too; on Linux
+// a list is spoken by its current item, and Orca finds its label.)
+void TestPredictionWindow::everyFieldSpokenByName()
+{
+    auto *window = predicted145();
+    QVERIFY(window);
+    static const QRegularExpression accessKey(QStringLiteral("\\([A-Z]\\)|[:：&]"));
+    int reached = 0;
+    for (auto *widget : window->findChildren<QWidget *>()) {
+        const bool field = qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+            || qobject_cast<QLineEdit *>(widget);
+        if (!field || !widget->isVisibleTo(window) || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+            continue;
+        const auto name = widget->accessibleName();
+        QVERIFY2(!name.isEmpty() && !name.contains(accessKey),
+                 qPrintable(widget->objectName() + QStringLiteral(" is named \"") + name + u'"'));
+        ++reached;
+    }
+    QVERIFY(reached > 10);
 }
 
 // What the window holds as the user goes on: a new calculation drops the

@@ -78,6 +78,7 @@ PredictionWindow::PredictionWindow(state::Document *document, antenna::SolverFac
     for (const auto *type : antenna::antennaTypes())
         antennaType->addItem(words::antennaName(*type), QString(type->id()));
     antennaType->setCurrentIndex(antennaType->findData(QString(document->inputs().type->id())));
+    antennaType->setAccessibleName(said.antennaTypeSpoken);
     sayChoice(antennaType);
     typeLabel->setBuddy(antennaType);
     top->addWidget(typeLabel);

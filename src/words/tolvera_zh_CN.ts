@@ -1866,6 +1866,10 @@ Where it stands (INSTALLATION, with --predict):
         <source>%1; NEC-2&apos;s average gain test is off by %2 dB here (a sound model keeps within %3 dB): its impedance and gains are that uncertain</source>
         <translation>%1；此处 NEC-2 平均增益检验偏离 %2 dB（可靠的模型在 %3 dB 以内）：阻抗与增益的不确定度与此相当</translation>
     </message>
+    <message>
+        <source>antenna type</source>
+        <translation>天线类型</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -53,6 +53,7 @@ PredictionWindowTexts predictionWindow()
         Tolvera::tr("Cannot read the measured file"),
         Tolvera::tr("No results yet: press \"calculate\" in the main window first"),
         Tolvera::tr("Antenna t&ype:"),
+        Tolvera::tr("antenna type"),
         Tolvera::tr("Export… (&A)"),
         Tolvera::tr("export the prediction"),
         Tolvera::tr("Export the prediction"),

@@ -38,7 +38,7 @@ struct PredictionWindowTexts
     QString progress;
     QString import, importSpoken, importTitle, importFilter, cannotImport;
     QString noResults;
-    QString antennaType;
+    QString antennaType, antennaTypeSpoken;
     // The prediction handed on: its curves as Touchstone, its model as a NEC-2 deck.
     QString exportButton, exportSpoken, exportTitle, exportFilter, cannotExport;
 };
