@@ -242,7 +242,8 @@ QString calibrationError(const rf::CalibrationError &e)
     case Kind::NotAlike:
         return Tolvera::tr("the standards were not swept over the same frequencies and points: sweep them again alike");
     case Kind::Degenerate:
-        return Tolvera::tr("two standards read the same (at %1 MHz): was each connected in its turn?").arg(decimals(e.mhz, 3));
+        return Tolvera::tr("two standards read the same (at %1 MHz): was each connected in its turn?")
+            .arg(decimals(e.mhz, 3));
     case Kind::OtherSweep:
         return Tolvera::tr("the analyser is calibrated for other frequencies or points than this sweep: calibrate it "
                            "again for this sweep (short, open, load)");
