@@ -222,6 +222,7 @@ void TestTouchstone::badTouchstone_data()
     const QByteArray head = "! sweep\n# MHz S RI R 50\n";
     QTest::newRow("empty") << QByteArray() << "a.s1p" << K::NoOptionLine << 0;
     QTest::newRow("binary garbage") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << "a.s1p" << K::NotText << 1;
+    QTest::newRow("a control character (DEL) amid the numbers") << head + "145 0.1\x7f 0\n" << "a.s1p" << K::NotText << 3;
     QTest::newRow("no option line") << QByteArray("145 0.1 0\n") << "a.s1p" << K::NoOptionLine << 1;
     QTest::newRow("only an option line") << head << "a.s1p" << K::NoData << 0;
     QTest::newRow("two units") << QByteArray("# MHz GHz S RI R 50\n145 0.1 0\n") << "a.s1p" << K::BadOptionLine << 1;
@@ -249,6 +250,8 @@ void TestTouchstone::badTouchstone_data()
     QTest::newRow("a keyword in a version 1 file") << head + "[Number of Ports] 1\n145 0.1 0\n" << "a.s1p" << K::BadKeyword << 3;
     QTest::newRow("version 2.0 of four ports") << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 4\n")
                                                 << "a.ts" << K::TooManyPorts << 3;
+    QTest::newRow("version 2.0 of three ports") << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 3\n")
+                                                 << "a.ts" << K::TooManyPorts << 3;
     QTest::newRow("version 2.0 without its number of ports")
         << QByteArray("[Version] 2.0\n# MHz S RI R 50\n[Network Data]\n145 0.1 0\n") << "a.ts" << K::BadKeyword << 3;
     QTest::newRow("version 2.0, data before its keyword") << v2 + "145 0.1 0\n" << "a.ts" << K::BadKeyword << 4;
