@@ -225,7 +225,22 @@ void TestLiveSweep::savedAndOpenedAgain()
     const auto log = document->trimLog();
     QTemporaryDir dir;
     const auto folder = dir.filePath(QStringLiteral("log"));
-    QVERIFY(panel->saveLog(folder));
+    // Saved as a user saves it: the button, the folder's name typed over the one offered.
+    QString offered;
+    closer->linger = 60000;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            const auto chosen = dialog->selectedFiles();
+            offered = chosen.isEmpty() ? QString() : QFileInfo(chosen.front()).fileName();
+            dialog->setDirectory(dir.path());
+            dialog->selectFile(QStringLiteral("log"));
+            static_cast<QDialog *>(dialog)->accept(); // as its Save button does
+        }
+    });
+    panel->findChild<QPushButton *>(QStringLiteral("saveLog"))->click();
+    closer->linger = 0;
+    QCOMPARE(offered, words::trimLogFolder(QDate::currentDate().toString(Qt::ISODate)));
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("trimlog.json"))));
     const auto kept = words::measuredFigures(log.kept.back().measurement, document->advice(log.kept.back().measurement), 145);
     QVERIFY(window->importMeasurement(QDir(folder).filePath(QStringLiteral("cut-03.s1p"))));
     const auto fromFile = words::measuredFigures(document->measurements().back(), document->advice(document->measurements().back()), 145);
