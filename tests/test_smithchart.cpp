@@ -8,6 +8,7 @@
 
 #include "uitest.h"
 
+#include "ui/currentplot.h"
 #include "ui/smithchart.h"
 #include "ui/swrplot.h"
 #include "words/windows.h"
@@ -161,6 +162,7 @@ private slots:
     void chartsAsDrawn();
     void elevationFillsItsRoom_data();
     void elevationFillsItsRoom();
+    void currentsLegendedLevel();
 };
 
 void TestSmithDrawing::drawnWhereItsImpedanceIs_data()
@@ -573,6 +575,34 @@ void TestSmithDrawing::elevationFillsItsRoom()
         QVERIFY2(across >= room.width() - 2 * line, qPrintable(QStringLiteral("%1 of %2 across").arg(across).arg(room.width())));
     else
         QVERIFY2(down >= room.height() - 5 * line, qPrintable(QStringLiteral("%1 of %2 down").arg(down).arg(room.height())));
+}
+
+// Under the plot of the currents on the coax and the mast, a level stroke
+// of each one's colour before its name, as a legend is drawn.
+void TestSmithDrawing::currentsLegendedLevel()
+{
+    antenna::Prediction p;
+    p.installation.height = 10;
+    p.coaxCurrent = antenna::CurrentProfile{0.3, 5, {{0, 0.1}, {5, 0.3}, {10, 0.05}}};
+    p.mastCurrent = antenna::CurrentProfile{0.2, 10, {{0, 0.02}, {10, 0.2}}};
+    const QFont font = ui::qtFont(ui::Font::Default);
+    const double line = QFontMetricsF(font).height();
+    const auto colours = ui::printColours();
+    QImage drawn(QSize(600, 300), QImage::Format_RGB32);
+    drawn.fill(colours.background);
+    {
+        QPainter painter(&drawn);
+        ui::paintCurrents(painter, QRectF(0, 0, 600, 300), p, colours, font);
+    }
+    // Below the plot's numbers only the legend is drawn: the coax's stroke,
+    // taken by its brown, spans a pen's width in height.
+    int top = drawn.height(), bottom = -1;
+    for (int y = int(drawn.height() - line * 1.5); y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (const QColor c(drawn.pixel(x, y)); c.red() - c.blue() > 60)
+                top = std::min(top, y), bottom = std::max(bottom, y);
+    QVERIFY2(bottom >= 0 && bottom - top <= 2 * line / 12 + 2,
+             qPrintable(QStringLiteral("the coax's stroke from row %1 to %2").arg(top).arg(bottom)));
 }
 
 // What the pointer is told over a curve.
