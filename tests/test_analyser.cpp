@@ -947,8 +947,8 @@ void TestAnalyser::autoPicks()
     UsbSerialPorts usb;
     QVERIFY(usb.isValid());
     std::vector<std::unique_ptr<Simulator>> sims;
-    for (const auto &spec : ports) {
-        const auto fields = spec.split(u'|');
+    for (const auto &entry : ports) {
+        const auto fields = entry.split(u'|');
         const auto args = fields[2].split(u' ') + QStringList{"--link", usb.device(fields[0])};
         sims.push_back(std::make_unique<Simulator>(load_, args));
         QVERIFY(!sims.back()->port.isEmpty());

@@ -664,8 +664,10 @@ void TestCalibration::keepDialogTakesTheTapUp()
     const auto *advised = std::get_if<antenna::Cut>(&advice);
     QVERIFY(advised);
     double offeredA = -1, advisedA = -2;
-    for (const auto &[letter, mm] : advised->mm)
-        advisedA = letter == 'A' ? std::round(mm * 2) / 2 : advisedA;
+    for (const auto &[letter, mm] : advised->mm) {
+        if (letter == 'A')
+            advisedA = std::round(mm * 2) / 2;
+    }
     QString title;
     closer->linger = 60000;
     QTimer::singleShot(0, this, [&] {
@@ -677,7 +679,8 @@ void TestCalibration::keepDialogTakesTheTapUp()
         for (auto *box : dialog->findChildren<QDoubleSpinBox *>()) {
             if (box->accessibleName() == words::cutSinceSpoken('A'))
                 offeredA = box->value();
-            tap = box->accessibleName() == words::tapMovedSpoken() ? box : tap;
+            if (box->accessibleName() == words::tapMovedSpoken())
+                tap = box;
         }
         if (!tap) {
             dialog->close();
@@ -731,8 +734,8 @@ void TestConnectDialog::firstFoundChosen()
     UsbSerialPorts usb;
     QVERIFY(usb.isValid());
     std::vector<std::unique_ptr<SimulatedAnalyser>> devices;
-    for (const auto &spec : ports) {
-        const auto name = spec.section(u'|', 0, 0), options = spec.section(u'|', 1);
+    for (const auto &entry : ports) {
+        const auto name = entry.section(u'|', 0, 0), options = entry.section(u'|', 1);
         auto args = QStringList{"--link", usb.device(name)};
         if (!options.isEmpty())
             args += options.split(u' ');
@@ -752,7 +755,7 @@ void TestConnectDialog::firstFoundChosen()
     // Each item: the model and its firmware's version as the device says them, then the port.
     QStringList names;
     for (const auto &item : shown["found"].split(u'|', Qt::SkipEmptyParts))
-        names << QString(item).remove(QFileInfo(usb.device(QStringLiteral("x"))).path() + u'/');
+        names << QString(item).remove(usb.devices() + u'/');
     QCOMPARE(names, listed);
     const auto said = words::analyserPanel();
     QCOMPARE(shown["said"], listed.isEmpty() ? said.noneFound : words::foundAnalysers(int(listed.size())));
@@ -785,8 +788,10 @@ int connectDialog(int argc, char **argv)
         if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())); }))
             return;
         QLabel *searching = nullptr;
-        for (auto *label : dialog->findChildren<QLabel *>())
-            searching = label->text() == said.searching ? label : searching;
+        for (auto *label : dialog->findChildren<QLabel *>()) {
+            if (label->text() == said.searching)
+                searching = label;
+        }
         if (!searching)
             return dialog->reject();
         if (!QTest::qWaitFor([&] { return searching->text() != said.searching; }, 30000))

@@ -26,8 +26,10 @@ public:
 
     bool isValid() const { return valid; }
 
-    // Where the port NAME is to be: the simulator's --link.
-    QString device(const QString &name) const { return tree.filePath("dev/" + name); }
+    // The folder of the ports' devices, and where the port NAME is to be:
+    // the simulator's --link.
+    QString devices() const { return tree.filePath(QStringLiteral("dev")); }
+    QString device(const QString &name) const { return devices() + u'/' + name; }
 
     // Lists NAME, its device made already, with the USB ids "VVVV:PPPP"
     // (none when empty).
